@@ -1,0 +1,240 @@
+#include "basic/BinFile.h"
+
+#include <algorithm>
+#include <bit>
+#include <sys/stat.h>
+
+namespace Basic {
+
+static_assert(std::endian::native == std::endian::little,
+              "records are stored in the host's byte order, which must be little-endian");
+
+namespace {
+
+constexpr std::size_t ReadChunkSize = 64 * 1024;
+constexpr std::size_t WriteChunkSize = 64 * 1024;
+// ReadString appends a stored string in steps of at most this many bytes.
+constexpr int StringStepSize = 1023;
+
+}  // namespace
+
+CBinFile::CBinFile(const char* path, const char* mode)
+{
+    if (!path || !mode)
+        return;
+    if (mode[0] == 'r')
+        OpenForReading(path);
+    else if (mode[0] == 'w')
+        OpenForWriting(path);
+}
+
+CBinFile::~CBinFile()
+{
+    if (IsOpen() && !m_Writing)
+        std::fclose(Handle);
+    // A file being written that was never closed is discarded by m_Save.
+}
+
+void CBinFile::OpenForReading(const char* path)
+{
+    std::FILE* stream = std::fopen(path, "rb");
+    if (!stream)
+        return;
+    struct stat info {};
+    if (fstat(fileno(stream), &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::fclose(stream);
+        return;
+    }
+    Handle = stream;
+    Size = info.st_size;
+    m_ReadBuffer.resize(ReadChunkSize);
+    if (Size < 2)
+        return;
+    char mark[2];
+    if (ReadBytes(mark, 2) && mark[0] == '\xFF' && mark[1] == '\xFE') {
+        HasByteOrderMark = true;
+        return;
+    }
+    // Back to the first byte, which is still in the buffer.
+    m_ReadNext = m_ReadBuffer.data();
+    m_Position = 0;
+}
+
+void CBinFile::OpenForWriting(const char* path)
+{
+    Handle = m_Save.Begin(path);
+    m_Writing = IsOpen();
+    m_WriteBuffer.reserve(WriteChunkSize);
+}
+
+bool CBinFile::Close()
+{
+    if (!IsOpen())
+        return true;
+    bool ok = true;
+    if (m_Writing)
+        ok = m_Save.Finish(FlushWrites());
+    else
+        ok = std::fclose(Handle) == 0;
+    Handle = nullptr;
+    return ok;
+}
+
+bool CBinFile::Fill()
+{
+    const std::size_t got = std::fread(m_ReadBuffer.data(), 1, m_ReadBuffer.size(), Handle);
+    m_ReadNext = m_ReadBuffer.data();
+    m_ReadEnd = m_ReadNext + got;
+    return got > 0;
+}
+
+bool CBinFile::ReadBytes(char* buffer, int n)
+{
+    if (n <= 0)
+        return n == 0;
+    if (!IsOpen() || m_Writing) {
+        std::memset(buffer, 0, n);
+        m_Failed = true;
+        return false;
+    }
+    int done = 0;
+    while (done < n) {
+        if (m_ReadNext == m_ReadEnd && !Fill())
+            break;
+        const int step = static_cast<int>(std::min<std::ptrdiff_t>(n - done, m_ReadEnd - m_ReadNext));
+        std::memcpy(buffer + done, m_ReadNext, step);
+        m_ReadNext += step;
+        done += step;
+    }
+    m_Position += done;
+    if (done == n)
+        return true;
+    std::memset(buffer + done, 0, n - done);
+    m_Failed = true;
+    return false;
+}
+
+bool CBinFile::Read(void* buffer, int size, int count)
+{
+    const std::int64_t total = static_cast<std::int64_t>(size) * count;
+    if (size < 0 || count < 0 || total > GetRemaining()) {
+        m_Failed = true;
+        return false;
+    }
+    return ReadBytes(static_cast<char*>(buffer), static_cast<int>(total));
+}
+
+// The stored string is appended in steps of 1023 bytes, and a zero byte
+// ends the part of its step that the text receives.
+CCharString CBinFile::ReadString()
+{
+    CCharString text;
+    const std::int32_t n = ReadInt();
+    if (n == 0 || m_Failed)
+        return text;
+    if (n < 0 || n > GetRemaining()) {
+        m_Failed = true;
+        return text;
+    }
+    char* bytes = new char[static_cast<std::size_t>(n) + 1];
+    if (!ReadBytes(bytes, n)) {
+        delete[] bytes;
+        return text;
+    }
+    int kept = 0;
+    int left = n;
+    const char* step = bytes;
+    while (left > 0) {
+        const int stepSize = left > StringStepSize ? StringStepSize : left;
+        const void* zero = std::memchr(step, 0, stepSize);
+        const int keep = zero ? static_cast<int>(static_cast<const char*>(zero) - step) : stepSize;
+        std::memmove(bytes + kept, step, keep);
+        kept += keep;
+        step += stepSize;
+        left -= stepSize;
+    }
+    bytes[kept] = '\0';
+    text.Adopt(bytes);
+    return text;
+}
+
+void CBinFile::ReadText(char* text, int width)
+{
+    if (width <= 0)
+        return;
+    ReadBytes(text, width);
+    text[width - 1] = '\0';
+    const std::size_t length = std::strlen(text);
+    std::memset(text + length, 0, width - length);
+}
+
+CCharString CBinFile::ReadTextString(int width)
+{
+    char text[MaxTextWidth];
+    ReadText(text, std::min(width, MaxTextWidth));
+    return CCharString(text);
+}
+
+int CBinFile::ReadCount(int minEntryBytes)
+{
+    const std::int32_t count = ReadInt();
+    if (count <= 0)
+        return 0;
+    if (static_cast<std::int64_t>(count) * minEntryBytes > GetRemaining()) {
+        m_Failed = true;
+        return 0;
+    }
+    return count;
+}
+
+bool CBinFile::FlushWrites()
+{
+    if (!m_WriteBuffer.empty()) {
+        if (std::fwrite(m_WriteBuffer.data(), 1, m_WriteBuffer.size(), Handle) != m_WriteBuffer.size())
+            m_Failed = true;
+        m_WriteBuffer.clear();
+    }
+    return !m_Failed;
+}
+
+bool CBinFile::WriteBytes(const char* buffer, int n)
+{
+    if (!IsOpen() || !m_Writing || n < 0) {
+        m_Failed = true;
+        return false;
+    }
+    m_WriteBuffer.append(buffer, n);
+    if (m_WriteBuffer.size() >= WriteChunkSize)
+        FlushWrites();
+    return !m_Failed;
+}
+
+bool CBinFile::Write(const void* buffer, int size, int count)
+{
+    const std::int64_t total = static_cast<std::int64_t>(size) * count;
+    if (size < 0 || count < 0 || total > INT32_MAX) {
+        m_Failed = true;
+        return false;
+    }
+    return WriteBytes(static_cast<const char*>(buffer), static_cast<int>(total));
+}
+
+bool CBinFile::WriteString(const CCharString& text)
+{
+    const int length = text.GetLength();
+    WriteInt(length);
+    return WriteBytes(text.GetBuffer(), length);
+}
+
+void CBinFile::WriteText(const char* text, int width)
+{
+    if (width <= 0)
+        return;
+    const std::size_t length = text ? strnlen(text, width - 1) : 0;
+    WriteBytes(text, static_cast<int>(length));
+    static const char zeros[MaxTextWidth] = {};
+    for (int left = width - static_cast<int>(length); left > 0; left -= MaxTextWidth)
+        WriteBytes(zeros, std::min(left, MaxTextWidth));
+}
+
+}  // namespace Basic

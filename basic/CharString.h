@@ -1,0 +1,32 @@
+#pragma once
+
+namespace Basic {
+
+// An owned, zero-terminated heap text. The length is the position of the
+// terminator; the buffer is null only after an allocation failed.
+class CCharString {
+public:
+    CCharString();
+    CCharString(const char* text);
+    CCharString(const CCharString& other);
+    ~CCharString();
+
+    bool Alloc(int n);
+    char* GetBuffer() { return m_Text; }
+    const char* GetBuffer() const { return m_Text; }
+    int GetLength() const;
+
+    CCharString& operator=(const char* text);
+    CCharString& operator=(const CCharString& other);
+    CCharString& operator+=(const char* text);
+
+    // Takes over a buffer allocated with new[] and holding a terminated text.
+    void Adopt(char* buffer);
+
+private:
+    void Assign(const char* text, int length);
+
+    char* m_Text = nullptr;
+};
+
+}  // namespace Basic
