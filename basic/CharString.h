@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace Basic {
 
 // An owned, zero-terminated heap text. The length is the position of the
@@ -9,6 +11,8 @@ public:
     CCharString();
     CCharString(const char* text);
     CCharString(const CCharString& other);
+    // A moved-from string is left without a buffer, as after a failed allocation.
+    CCharString(CCharString&& other) noexcept : m_Text(other.m_Text) { other.m_Text = nullptr; }
     ~CCharString();
 
     bool Alloc(int n);
@@ -18,6 +22,11 @@ public:
 
     CCharString& operator=(const char* text);
     CCharString& operator=(const CCharString& other);
+    CCharString& operator=(CCharString&& other) noexcept
+    {
+        std::swap(m_Text, other.m_Text);
+        return *this;
+    }
     CCharString& operator+=(const char* text);
 
     // Takes over a buffer allocated with new[] and holding a terminated text.

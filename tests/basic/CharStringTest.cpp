@@ -55,3 +55,13 @@ TEST(CharString, AllocGivesABufferOfThatSize)
     EXPECT_FALSE(s.Alloc(-1));
     EXPECT_EQ(s.GetLength(), 0);
 }
+
+TEST(CharString, MovesKeepTheText)
+{
+    CCharString a("moved");
+    CCharString b(std::move(a));
+    EXPECT_STREQ(b.GetBuffer(), "moved");
+    CCharString c("other");
+    c = std::move(b);
+    EXPECT_STREQ(c.GetBuffer(), "moved");
+}
