@@ -1,0 +1,17 @@
+#include "FuzzInput.h"
+
+#include "rpgsystem/EffectTypeBundle.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Reads the input as an effect bundle, twice into one bundle, so that a read
+// that succeeds also replaces a filled bundle.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const char* path = Fuzz::WriteInput(data, size);
+    RpgSystem::CEffectTypeBundle bundle;
+    bundle.LoadFile(path);
+    bundle.LoadFile(path);
+    return 0;
+}

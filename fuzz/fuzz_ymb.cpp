@@ -1,0 +1,18 @@
+#include "FuzzInput.h"
+
+#include "rpgsystem/MonsterTypeBundle.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Reads the input as a monster bundle, twice into one bundle, so that a read
+// that succeeds also replaces a filled bundle; a bundle that reads is written
+// back out.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const char* path = Fuzz::WriteInput(data, size);
+    RpgSystem::CMonsterTypeBundle bundle;
+    if (bundle.LoadFile(path) && bundle.LoadFile(path))
+        bundle.SaveFile("/dev/null");
+    return 0;
+}

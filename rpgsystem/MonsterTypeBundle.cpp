@@ -1,0 +1,208 @@
+#include "rpgsystem/MonsterTypeBundle.h"
+
+#include "rpgsystem/Names.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace RpgSystem {
+
+using Basic::CBinFile;
+
+namespace {
+
+constexpr std::int32_t BundleVersion = 1;
+// The smallest records that a count can stand for: a version-1 monster type
+// and a version-1 family.
+constexpr int SmallestMonsterTypeBytes = 116;
+constexpr int SmallestFamilyBytes = 36;
+
+template <typename Record>
+bool ReadRecords(CBinFile& file, int smallestRecordBytes, std::vector<std::unique_ptr<Record>>& records)
+{
+    const int count = file.ReadCount(smallestRecordBytes);
+    for (int i = 0; i < count; ++i) {
+        auto record = std::make_unique<Record>();
+        if (!record->ReadFromFile(file))
+            return false;
+        records.push_back(std::move(record));
+    }
+    return !file.Failed();
+}
+
+template <typename Record>
+bool WriteRecords(CBinFile& file, const std::vector<Record*>& records)
+{
+    file.WriteInt(static_cast<std::int32_t>(records.size()));
+    for (const Record* record : records)
+        if (!record->WriteToFile(file))
+            return false;
+    return true;
+}
+
+template <typename Record, typename NameOf>
+typename std::vector<Record*>::const_iterator FindByName(const std::vector<Record*>& records, const char* name,
+                                                         NameOf nameOf)
+{
+    if (!name)
+        return records.end();
+    return std::find_if(records.begin(), records.end(),
+                        [&](const Record* record) { return SameName(nameOf(*record), name); });
+}
+
+const char* DataNameOf(const CMonsterType& type) { return type.DataName; }
+const char* NameOf(const CMonsterFamily& family) { return family.Name; }
+
+}  // namespace
+
+CMonsterTypeBundle::CMonsterTypeBundle() { ClearLists(); }
+
+CMonsterTypeBundle::~CMonsterTypeBundle() { Clear(); }
+
+void CMonsterTypeBundle::ClearLists()
+{
+    MonsterTypes.clear();
+    Families.clear();
+    NextId = 1;
+}
+
+void CMonsterTypeBundle::Clear()
+{
+    for (CMonsterType* type : MonsterTypes)
+        delete type;
+    for (CMonsterFamily* family : Families)
+        delete family;
+    ClearLists();
+}
+
+bool CMonsterTypeBundle::ReadFromFile(CBinFile& file)
+{
+    if (!file.IsOpen())
+        return false;
+    file.ReadInt();  // the bundle version is not looked at
+    std::vector<std::unique_ptr<CMonsterType>> types;
+    std::vector<std::unique_ptr<CMonsterFamily>> families;
+    if (!ReadRecords(file, SmallestMonsterTypeBytes, types) || !ReadRecords(file, SmallestFamilyBytes, families))
+        return false;
+
+    Clear();
+    MonsterTypes.reserve(types.size());
+    for (auto& type : types) {
+        type->Id = NextId++;
+        MonsterTypes.push_back(type.release());
+    }
+    Families.reserve(families.size());
+    for (auto& family : families)
+        Families.push_back(family.release());
+    return true;
+}
+
+bool CMonsterTypeBundle::WriteToFile(CBinFile& file) const
+{
+    if (!file.IsOpen())
+        return false;
+    file.WriteInt(BundleVersion);
+    return WriteRecords(file, MonsterTypes) && WriteRecords(file, Families) && !file.Failed();
+}
+
+bool CMonsterTypeBundle::LoadFile(const char* path)
+{
+    if (!path)
+        return false;
+    CBinFile file(path, "rb");
+    if (!file.IsOpen())
+        return false;
+    const bool read = ReadFromFile(file);
+    file.Close();
+    return read;
+}
+
+bool CMonsterTypeBundle::SaveFile(const char* path) const
+{
+    if (!path)
+        return false;
+    CBinFile file(path, "wb");
+    if (!file.IsOpen())
+        return false;
+    const bool written = WriteToFile(file);
+    return written && file.Close();
+}
+
+MonsterFileResult CMonsterTypeBundle::LoadMonsterFile(const char* path, CMonsterType& monster)
+{
+    if (!path)
+        return MonsterFileResult::CannotOpen;
+    CBinFile file(path, "rb");
+    if (!file.IsOpen())
+        return MonsterFileResult::CannotOpen;
+    const bool read = monster.ReadFromFile(file);
+    file.Close();
+    return read ? MonsterFileResult::Done : MonsterFileResult::Failed;
+}
+
+MonsterFileResult CMonsterTypeBundle::SaveMonsterFile(const char* path, const CMonsterType& monster)
+{
+    if (!path)
+        return MonsterFileResult::CannotOpen;
+    CBinFile file(path, "wb");
+    if (!file.IsOpen())
+        return MonsterFileResult::CannotOpen;
+    const bool written = monster.WriteToFile(file);
+    return written && file.Close() ? MonsterFileResult::Done : MonsterFileResult::Failed;
+}
+
+CMonsterType* CMonsterTypeBundle::FindMonsterType(const char* name) const
+{
+    const auto it = FindByName(MonsterTypes, name, DataNameOf);
+    return it == MonsterTypes.end() ? nullptr : *it;
+}
+
+bool CMonsterTypeBundle::AddMonsterType(CMonsterType* record)
+{
+    if (!record || FindMonsterType(record->DataName))
+        return false;
+    record->Id = NextId++;
+    MonsterTypes.push_back(record);
+    return true;
+}
+
+bool CMonsterTypeBundle::RemoveMonsterType(const char* name)
+{
+    const auto it = FindByName(MonsterTypes, name, DataNameOf);
+    if (it == MonsterTypes.end())
+        return false;
+    delete *it;
+    MonsterTypes.erase(it);
+    return true;
+}
+
+CMonsterFamily* CMonsterTypeBundle::FindFamily(const char* name) const
+{
+    const auto it = FindByName(Families, name, NameOf);
+    return it == Families.end() ? nullptr : *it;
+}
+
+CMonsterFamily* CMonsterTypeBundle::GetFamily(int index) const
+{
+    return index >= 0 && index < GetFamilyCount() ? Families[index] : nullptr;
+}
+
+bool CMonsterTypeBundle::AddFamily(CMonsterFamily* family)
+{
+    if (!family || FindFamily(family->Name))
+        return false;
+    Families.push_back(family);
+    return true;
+}
+
+bool CMonsterTypeBundle::RemoveFamily(const char* name)
+{
+    const auto it = FindByName(Families, name, NameOf);
+    if (it == Families.end())
+        return false;
+    delete *it;
+    Families.erase(it);
+    return true;
+}
+
+}  // namespace RpgSystem
