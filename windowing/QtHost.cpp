@@ -1,0 +1,147 @@
+#include "windowing/QtHost.h"
+
+#include "windowing/ColorValue.h"
+#include "windowing/FileDialogRules.h"
+#include "windowing/TApplication.h"
+#include "windowing/TColorDialog.h"
+#include "windowing/TFileDialog.h"
+#include "windowing/TForm.h"
+#include "windowing/TextBytes.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QWindow>
+
+namespace Windowing {
+
+namespace {
+
+// Keeps a modal window above the window it was opened from, without making
+// that window its Qt parent (which would also make it the owner).
+void StayAbove(QWidget& window, QWidget* owner)
+{
+    if (!owner || owner == &window)
+        return;
+    window.winId();
+    owner->winId();
+    window.windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+QMessageBox::Icon IconOf(int flags)
+{
+    switch (flags & MB_ICONMASK) {
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QStringList QtNameFilters(const std::string& filter)
+{
+    QStringList filters;
+    for (const std::string& nameFilter : NameFilters(filter))
+        filters << BytesToQString(nameFilter);
+    return filters;
+}
+
+}  // namespace
+
+void QtHost::Run(TForm& mainForm)
+{
+    mainForm.Widget()->show();
+    QApplication::exec();
+}
+
+void QtHost::Quit()
+{
+    QApplication::exit(0);
+}
+
+void QtHost::BeginModal(TForm&)
+{
+}
+
+void QtHost::RunModal(TForm& form)
+{
+    QWidget& window = *form.Widget();
+    StayAbove(window, Application.DialogParent());
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    QEventLoop loop;
+    m_ModalLoops.emplace_back(&form, &loop);
+    // After QApplication::exit every loop returns at once; do not spin.
+    while (form.ModalResult() == mrNone && !Application.Terminated())
+        loop.exec();
+    m_ModalLoops.pop_back();
+}
+
+void QtHost::EndModal(TForm& form)
+{
+    for (const auto& [modalForm, loop] : m_ModalLoops) {
+        if (modalForm == &form)
+            loop->exit();
+    }
+}
+
+void QtHost::FinishModal(TForm& form)
+{
+    form.Widget()->hide();
+}
+
+int QtHost::MessageBox(const std::string& text, const std::string& caption, int flags)
+{
+    const bool yesNo = (flags & MB_BUTTONMASK) == MB_YESNO;
+    QMessageBox box(IconOf(flags), BytesToQString(caption), BytesToQString(text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, Application.DialogParent());
+    box.setTextFormat(Qt::PlainText);
+    if (yesNo) {
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    }
+    const int answer = box.exec();
+    if (!yesNo)
+        return IDOK;
+    return answer == QMessageBox::Yes ? IDYES : IDNO;
+}
+
+std::optional<std::string> QtHost::ExecuteFileDialog(const TFileDialog& dialog)
+{
+    QFileDialog fileDialog(Application.DialogParent());
+    fileDialog.setOption(QFileDialog::DontUseNativeDialog);
+    fileDialog.setAcceptMode(dialog.IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    fileDialog.setFileMode(dialog.HasOption(ofFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    fileDialog.setOption(QFileDialog::DontConfirmOverwrite, !dialog.HasOption(ofOverwritePrompt));
+    fileDialog.setNameFilters(QtNameFilters(dialog.Filter()));
+    fileDialog.setDefaultSuffix(BytesToQString(DefaultSuffix(dialog.DefaultExt())));
+    if (!dialog.FileName().empty())
+        fileDialog.selectFile(PathToQString(dialog.FileName()));
+    while (fileDialog.exec() == QDialog::Accepted && !fileDialog.selectedFiles().isEmpty()) {
+        const QString chosen = fileDialog.selectedFiles().constFirst();
+        const QDir folder = QFileInfo(chosen).absoluteDir();
+        if (!dialog.HasOption(ofPathMustExist) || folder.exists())
+            return QStringToPath(chosen);
+        QMessageBox::warning(&fileDialog, fileDialog.windowTitle(),
+                             QString("The folder %1 does not exist.").arg(folder.path()));
+    }
+    return std::nullopt;
+}
+
+std::optional<TColor> QtHost::ExecuteColorDialog(const TColorDialog& dialog)
+{
+    const QColor chosen = QColorDialog::getColor(ToQColor(dialog.Color()), Application.DialogParent());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return FromQColor(chosen);
+}
+
+}  // namespace Windowing

@@ -1,0 +1,171 @@
+#include "windowing/TApplication.h"
+
+#include "windowing/Exception.h"
+#include "windowing/QtHost.h"
+#include "windowing/TForm.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <algorithm>
+#include <clocale>
+
+namespace Windowing {
+
+TApplication Application;
+
+namespace {
+
+// About 8 points on a 96-dpi screen: the size the forms' pixel layout needs.
+constexpr int FormFontPixels = 11;
+
+std::string BaseName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize(int argc, char** argv)
+{
+    if (m_Qt)
+        return;
+    m_ProgramName = argc > 0 && argv && argv[0] ? argv[0] : "program";
+    m_Title = BaseName(m_ProgramName);
+    m_QtArgv = {m_ProgramName.data(), nullptr};
+    m_Qt = std::make_unique<QApplication>(m_QtArgc, m_QtArgv.data());
+    // QApplication takes the environment's locale; numbers must not.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QFont font("DejaVu Sans");
+    font.setPixelSize(FormFontPixels);
+    QApplication::setFont(font);
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_QtHost = std::make_unique<QtHost>();
+}
+
+void TApplication::Run()
+{
+    if (!m_MainForm || m_Terminated)
+        return;
+    Host().Run(*m_MainForm);
+}
+
+void TApplication::Finalize()
+{
+    DestroyForms();
+    m_QtHost.reset();
+    m_Qt.reset();
+}
+
+void TApplication::DestroyForms()
+{
+    while (!m_Forms.empty()) {
+        CreatedForm newest = m_Forms.back();
+        m_Forms.pop_back();
+        delete newest.form;
+        newest.clearInstance();
+    }
+    m_MainForm = nullptr;
+    m_Terminated = false;
+}
+
+void TApplication::AddForm(TForm* form, std::function<void()> clearInstance)
+{
+    m_Forms.push_back({form, std::move(clearInstance)});
+    if (!m_MainForm)
+        m_MainForm = form;
+}
+
+void TApplication::Terminate()
+{
+    m_Terminated = true;
+    Host().Quit();
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags)
+{
+    return Host().MessageBox(text, caption, flags);
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    MessageBox(error.what(), m_Title, MB_ICONSTOP);
+}
+
+THost& TApplication::Host() const
+{
+    if (m_Host)
+        return *m_Host;
+    if (!m_QtHost)
+        throw EInvalidOperation("The application is not initialized");
+    return *m_QtHost;
+}
+
+THost* TApplication::SetHost(THost* host)
+{
+    THost* previous = m_Host;
+    m_Host = host;
+    return previous;
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(Exception("An unknown error occurred"));
+    }
+    if (TForm* modal = ModalForm(); modal && modal->ModalResult() != mrNone)
+        Host().EndModal(*modal);
+}
+
+TForm* TApplication::ModalForm() const
+{
+    return m_ModalForms.empty() ? nullptr : m_ModalForms.back();
+}
+
+bool TApplication::IsModal(const TForm& form) const
+{
+    return std::find(m_ModalForms.begin(), m_ModalForms.end(), &form) != m_ModalForms.end();
+}
+
+bool TApplication::AcceptsInput(const TForm& form) const
+{
+    if (m_ModalForms.empty())
+        return &form == m_MainForm;
+    return &form == m_ModalForms.back() && form.ModalResult() == mrNone;
+}
+
+QWidget* TApplication::DialogParent() const
+{
+    for (auto modal = m_ModalForms.rbegin(); modal != m_ModalForms.rend(); ++modal) {
+        if ((*modal)->Widget()->isVisible())
+            return (*modal)->Widget();
+    }
+    if (m_MainForm && m_MainForm->Widget()->isVisible())
+        return m_MainForm->Widget();
+    return nullptr;
+}
+
+void TApplication::PushModal(TForm& form)
+{
+    Host().BeginModal(form);
+    m_ModalForms.push_back(&form);
+}
+
+void TApplication::PopModal(TForm& form)
+{
+    std::erase(m_ModalForms, &form);
+    Host().FinishModal(form);
+}
+
+}  // namespace Windowing

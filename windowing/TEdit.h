@@ -1,0 +1,35 @@
+#pragma once
+
+#include "windowing/TControl.h"
+#include "windowing/Types.h"
+
+#include <string>
+
+class QLineEdit;
+
+namespace Windowing {
+
+// A one-line text field without a length limit.
+//
+// OnChange fires on every change the person makes (each key, each deletion),
+// and when the program sets a different text: then synchronously, before
+// SetText returns. Setting the same text fires nothing.
+class TEdit : public TControl {
+public:
+    explicit TEdit(TControl* parent);
+
+    void SetText(const std::string& text);
+    std::string Text() const;
+    void SetColor(TColor background);
+    void SetFontColor(TColor color);
+
+    TNotifyEvent OnChange;
+
+private:
+    friend class Testing::User;
+    QLineEdit& LineEdit() const;
+    // The person changed the text to `text`.
+    void UserEdited(const std::string& text);
+};
+
+}  // namespace Windowing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "windowing/TControl.h"
+
+#include <string>
+
+namespace Windowing {
+
+class TPageControl;
+
+// One page of a page control, added as its last page; its children are
+// placed relative to the page's top-left corner.
+class TTabSheet : public TControl {
+public:
+    explicit TTabSheet(TPageControl* pageControl);
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+    int PageIndex() const;
+
+private:
+    TPageControl& m_PageControl;
+};
+
+}  // namespace Windowing

@@ -1,0 +1,233 @@
+#include "windowing/testing/User.h"
+
+#include "windowing/TApplication.h"
+#include "windowing/TButton.h"
+#include "windowing/TCheckBox.h"
+#include "windowing/TComboBox.h"
+#include "windowing/TEdit.h"
+#include "windowing/TForm.h"
+#include "windowing/TImage.h"
+#include "windowing/TListBox.h"
+#include "windowing/TMainMenu.h"
+#include "windowing/TMenuItem.h"
+#include "windowing/TPageControl.h"
+#include "windowing/TRadioButton.h"
+#include "windowing/TTabSheet.h"
+#include "windowing/TTreeView.h"
+#include "windowing/testing/ScriptHost.h"
+
+#include <QCheckBox>
+#include <QWidget>
+
+namespace Windowing::Testing {
+
+namespace {
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+}  // namespace
+
+bool User::CanUse(const TForm* form, const std::string& what)
+{
+    if (!form) {
+        ScriptHost::Report("cannot act on " + what + ": it belongs to no form");
+        return false;
+    }
+    if (!Application.AcceptsInput(*form)) {
+        ScriptHost::Report("cannot act on " + what + ": the form " + Quoted(form->Caption()) +
+                           " is not the one taking input");
+        return false;
+    }
+    return true;
+}
+
+bool User::CanUse(const TControl* control, const std::string& what)
+{
+    if (!control) {
+        ScriptHost::Report("cannot act on " + what + ": it is null");
+        return false;
+    }
+    const TForm* form = control->Form();
+    if (!CanUse(form, what))
+        return false;
+    if (!control->Widget()->isEnabled()) {
+        ScriptHost::Report("cannot act on " + what + ": it is disabled");
+        return false;
+    }
+    if (!control->Widget()->isVisibleTo(form->Widget())) {
+        ScriptHost::Report("cannot act on " + what + ": it is not visible");
+        return false;
+    }
+    return true;
+}
+
+void User::Type(TEdit* edit, const std::string& text)
+{
+    if (!CanUse(edit, "an edit"))
+        return;
+    for (char character : text)
+        edit->UserEdited(edit->Text() + character);
+}
+
+void User::Paste(TEdit* edit, const std::string& text)
+{
+    if (CanUse(edit, "an edit") && edit->Text() != text)
+        edit->UserEdited(text);
+}
+
+void User::Backspace(TEdit* edit, int count)
+{
+    if (!CanUse(edit, "an edit"))
+        return;
+    for (int i = 0; i < count && !edit->Text().empty(); ++i) {
+        std::string text = edit->Text();
+        text.pop_back();
+        edit->UserEdited(text);
+    }
+}
+
+void User::Type(TComboBox* combo, const std::string& text)
+{
+    if (!CanUse(combo, "a combo box"))
+        return;
+    for (char character : text)
+        combo->UserEdited(combo->Text() + character);
+}
+
+void User::Pick(TComboBox* combo, int index)
+{
+    if (!CanUse(combo, "a combo box"))
+        return;
+    if (index < 0 || index >= combo->Items().Count()) {
+        ScriptHost::Report("cannot pick item " + std::to_string(index) + " of a combo box with " +
+                           std::to_string(combo->Items().Count()) + " items");
+        return;
+    }
+    combo->UserPicked(index);
+}
+
+void User::Click(TButton* button)
+{
+    if (CanUse(button, "the button " + Quoted(button ? button->Caption() : "")))
+        button->UserClicked();
+}
+
+void User::Click(TCheckBox* box)
+{
+    if (!CanUse(box, "the check box " + Quoted(box ? box->Caption() : "")))
+        return;
+    auto* widget = static_cast<QCheckBox*>(box->Widget());
+    widget->setChecked(!widget->isChecked());
+    box->UserToggled();
+}
+
+void User::Click(TRadioButton* radio)
+{
+    if (CanUse(radio, "the radio button " + Quoted(radio ? radio->Caption() : "")))
+        radio->UserClicked();
+}
+
+void User::Click(TImage* image)
+{
+    if (CanUse(image, "an image"))
+        image->UserClicked();
+}
+
+void User::Click(TMenuItem* item)
+{
+    const std::string what = "the menu item " + Quoted(item ? item->Caption() : "");
+    if (!item) {
+        ScriptHost::Report("cannot act on " + what + ": it is null");
+        return;
+    }
+    if (!CanUse(item->Form(), what))
+        return;
+    if (!item->Enabled()) {
+        ScriptHost::Report("cannot act on " + what + ": it is disabled");
+        return;
+    }
+    item->UserChose();
+}
+
+void User::ClickLine(TListBox* list, int index)
+{
+    if (!CanUse(list, "a list box"))
+        return;
+    if (index < 0 || index >= list->Items().Count()) {
+        ScriptHost::Report("cannot click line " + std::to_string(index) + " of a list box with " +
+                           std::to_string(list->Items().Count()) + " lines");
+        return;
+    }
+    list->UserClicked(index);
+}
+
+void User::ClickEmpty(TListBox* list)
+{
+    if (CanUse(list, "a list box"))
+        list->UserClicked(-1);
+}
+
+void User::ClickNode(TTreeView* tree, TTreeNode* node)
+{
+    if (!CanUse(tree, "a tree view"))
+        return;
+    if (!node || tree->Items().NodeOf(&node->QtItem()) != node) {
+        ScriptHost::Report("cannot click a node that is not in the tree view");
+        return;
+    }
+    tree->UserClicked(node);
+}
+
+void User::ClickEmpty(TTreeView* tree)
+{
+    if (CanUse(tree, "a tree view"))
+        tree->UserClicked(nullptr);
+}
+
+void User::ChooseTab(TPageControl* pages, TTabSheet* sheet)
+{
+    if (!CanUse(pages, "a page control"))
+        return;
+    if (!sheet || sheet->Owner() != pages) {
+        ScriptHost::Report("cannot choose a tab that is not in the page control");
+        return;
+    }
+    pages->UserChoseTab(sheet->PageIndex());
+}
+
+void User::CloseBox(TForm* form)
+{
+    if (CanUse(form, "the close box"))
+        form->UserClosed();
+}
+
+void User::PressEnter(TForm* form)
+{
+    if (CanUse(form, "the Enter key"))
+        form->UserPressedEnter();
+}
+
+void User::PressEscape(TForm* form)
+{
+    if (CanUse(form, "the Escape key"))
+        form->UserPressedEscape();
+}
+
+void User::PressShortCut(TForm* form, const std::string& keys)
+{
+    if (!CanUse(form, "the keys " + keys))
+        return;
+    const QKeySequence sequence = QKeySequence::fromString(QString::fromLatin1(keys), QKeySequence::PortableText);
+    TMenuItem* item = form->Menu() ? form->Menu()->FindShortCut(sequence) : nullptr;
+    if (!item) {
+        ScriptHost::Report("the form " + Quoted(form->Caption()) + " has no menu item with the keys " + keys);
+        return;
+    }
+    if (item->Enabled())
+        item->UserChose();
+}
+
+}  // namespace Windowing::Testing

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+namespace Windowing {
+class TButton;
+class TCheckBox;
+class TComboBox;
+class TControl;
+class TEdit;
+class TForm;
+class TImage;
+class TListBox;
+class TMenuItem;
+class TPageControl;
+class TRadioButton;
+class TTabSheet;
+class TTreeNode;
+class TTreeView;
+}  // namespace Windowing
+
+namespace Windowing::Testing {
+
+// What a person does, entering the layer where Qt's signals enter it, so
+// the same events fire in the same order. Acting on a control that a
+// person could not reach (its form is not the one taking input, the control
+// is disabled or hidden) changes nothing and is reported to the script host.
+class User {
+public:
+    // One change per character (byte), appended at the end.
+    static void Type(TEdit* edit, const std::string& text);
+    // Replaces the whole text at once: one change, none when it is the same.
+    static void Paste(TEdit* edit, const std::string& text);
+    // Deletes the last characters one by one, one change each.
+    static void Backspace(TEdit* edit, int count = 1);
+    static void Type(TComboBox* combo, const std::string& text);
+    static void Pick(TComboBox* combo, int index);
+
+    static void Click(TButton* button);
+    static void Click(TCheckBox* box);
+    static void Click(TRadioButton* radio);
+    static void Click(TImage* image);
+    static void Click(TMenuItem* item);
+    static void ClickLine(TListBox* list, int index);
+    static void ClickEmpty(TListBox* list);
+    static void ClickNode(TTreeView* tree, TTreeNode* node);
+    static void ClickEmpty(TTreeView* tree);
+    static void ChooseTab(TPageControl* pages, TTabSheet* sheet);
+
+    static void CloseBox(TForm* form);
+    static void PressEnter(TForm* form);
+    static void PressEscape(TForm* form);
+    // Keys written like "Ctrl+A" or "F9"; a menu item of the form must have them.
+    static void PressShortCut(TForm* form, const std::string& keys);
+
+private:
+    static bool CanUse(const TControl* control, const std::string& what);
+    static bool CanUse(const TForm* form, const std::string& what);
+};
+
+}  // namespace Windowing::Testing
