@@ -18,8 +18,10 @@ TApplication Application;
 
 namespace {
 
-// About 8 points on a 96-dpi screen: the size the forms' pixel layout needs.
-constexpr int FormFontPixels = 11;
+// The forms' pixel layout was made for a narrow 8-point font; DejaVu Sans
+// Condensed at 10 pixels measures the same, so captions fit their controls.
+constexpr const char* FormFontFamily = "DejaVu Sans Condensed";
+constexpr int FormFontPixels = 10;
 
 std::string BaseName(const std::string& path)
 {
@@ -43,7 +45,7 @@ void TApplication::Initialize(int argc, char** argv)
     // QApplication takes the environment's locale; numbers must not.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QFont font("DejaVu Sans");
+    QFont font(FormFontFamily);
     font.setPixelSize(FormFontPixels);
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
