@@ -1,5 +1,7 @@
 #include "rpgsystem/EffectTypeBundle.h"
 
+#include "basic/RecordFile.h"
+
 #include <memory>
 #include <utility>
 
@@ -44,14 +46,7 @@ void CEffectTypeBundle::ReadList(CBinFile& file)
 
 bool CEffectTypeBundle::LoadFile(const char* path)
 {
-    if (!path)
-        return false;
-    CBinFile file(path, "rb");
-    if (!file.IsOpen())
-        return false;
-    const bool read = ReadFromFile(file);
-    file.Close();
-    return read;
+    return Basic::LoadFromPath(*this, path);
 }
 
 }  // namespace RpgSystem

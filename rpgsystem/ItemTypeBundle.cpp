@@ -1,5 +1,7 @@
 #include "rpgsystem/ItemTypeBundle.h"
 
+#include "basic/RecordFile.h"
+
 #include <memory>
 #include <utility>
 
@@ -89,14 +91,7 @@ void CItemTypeBundle::TakeListsOf(CItemTypeBundle& other)
 
 bool CItemTypeBundle::LoadFile(const char* path)
 {
-    if (!path)
-        return false;
-    CBinFile file(path, "rb");
-    if (!file.IsOpen())
-        return false;
-    const bool read = ReadFromFile(file);
-    file.Close();
-    return read;
+    return Basic::LoadFromPath(*this, path);
 }
 
 }  // namespace RpgSystem
