@@ -86,8 +86,10 @@ struct SavedBundle {
     SavedBundle()
     {
         Generator g;
+        // The names are unique by construction; adding through
+        // AddMonsterType would search the whole list for every record.
         for (int i = 0; i < MonsterCount; ++i)
-            bundle.AddMonsterType(MakeMonster(g, i));
+            bundle.GetMonsterTypes().push_back(MakeMonster(g, i));
         for (int i = 0; i < 40; ++i) {
             auto* family = new RpgSystem::CMonsterFamily;
             std::snprintf(family->Name, sizeof family->Name, "family_%d", i);
@@ -163,7 +165,7 @@ void BM_SaveBundle(benchmark::State& state)
     Report(state, saveSeconds, rawSeconds, saved.bytes.size());
 }
 
-BENCHMARK(BM_LoadBundle)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveBundle)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBundle)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveBundle)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

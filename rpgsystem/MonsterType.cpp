@@ -35,9 +35,9 @@ constexpr int FirstVersionWithSecondaryLoot = 23;
 constexpr int FirstVersionWithTypeFactor = 25;
 constexpr int FirstVersionWithMoveAndAttackSprites = 26;
 
-// Older records count sprites in half steps.
+// Versions up to 11 store half the sprite number.
 constexpr int LastVersionWithHalfSprites = 11;
-// Older records drop silver and gold, which are folded into copper.
+// Versions up to 9 keep silver and gold apart; they are folded into copper.
 constexpr int LastVersionWithThreeCoinKinds = 9;
 
 // The last versions before each rebalancing of the game.
@@ -107,6 +107,14 @@ void WriteStringList(CBinFile& file, const std::vector<CCharString>& list)
         file.WriteString(entry);
 }
 
+// Keeps the buffer of a text that is already empty: records are built by the
+// hundred thousand when a bundle loads.
+void MakeEmpty(CCharString& text)
+{
+    if (!text.GetBuffer() || text.GetLength() != 0)
+        text = "";
+}
+
 }  // namespace
 
 CMonsterType::CMonsterType() { Reset(); }
@@ -147,7 +155,7 @@ void CMonsterType::Reset()
     AttackSpeed = 5000;
     Critical = 0.1f;
     Fumble = 0.1f;
-    AttackEffect = "";
+    MakeEmpty(AttackEffect);
     Spells.clear();
     EffectChance = 0;
     for (int kind = 0; kind < CoinKinds; ++kind)
@@ -161,7 +169,7 @@ void CMonsterType::Reset()
     IdleChat.clear();
     CombatChat.clear();
     DeathChat.clear();
-    Notes = "";
+    MakeEmpty(Notes);
 }
 
 void CMonsterType::CopyFrom(const CMonsterType& other)

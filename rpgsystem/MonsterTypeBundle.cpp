@@ -1,5 +1,6 @@
 #include "rpgsystem/MonsterTypeBundle.h"
 
+#include "basic/RecordFile.h"
 #include "rpgsystem/Names.h"
 
 #include <algorithm>
@@ -105,28 +106,9 @@ bool CMonsterTypeBundle::WriteToFile(CBinFile& file) const
     return WriteRecords(file, MonsterTypes) && WriteRecords(file, Families) && !file.Failed();
 }
 
-bool CMonsterTypeBundle::LoadFile(const char* path)
-{
-    if (!path)
-        return false;
-    CBinFile file(path, "rb");
-    if (!file.IsOpen())
-        return false;
-    const bool read = ReadFromFile(file);
-    file.Close();
-    return read;
-}
+bool CMonsterTypeBundle::LoadFile(const char* path) { return Basic::LoadFromPath(*this, path); }
 
-bool CMonsterTypeBundle::SaveFile(const char* path) const
-{
-    if (!path)
-        return false;
-    CBinFile file(path, "wb");
-    if (!file.IsOpen())
-        return false;
-    const bool written = WriteToFile(file);
-    return written && file.Close();
-}
+bool CMonsterTypeBundle::SaveFile(const char* path) const { return Basic::SaveToPath(*this, path); }
 
 MonsterFileResult CMonsterTypeBundle::LoadMonsterFile(const char* path, CMonsterType& monster)
 {

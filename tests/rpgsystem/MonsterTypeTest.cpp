@@ -157,7 +157,8 @@ TEST(MonsterType, NewRecordHasTheDefaults)
     EXPECT_EQ(m.Gender, 2);
     EXPECT_EQ(m.Deity, 2);
     EXPECT_EQ(m.SoulColor, 5);
-    EXPECT_EQ(m.SpriteColor[0] + m.SpriteColor[1] + m.SpriteColor[2], 3 * 255);
+    for (std::uint8_t channel : m.SpriteColor)
+        EXPECT_EQ(channel, 255);
     for (float stat : m.Stats)
         EXPECT_EQ(stat, 1.0f);
     EXPECT_EQ(m.MaxHP, 10.0f);
@@ -306,7 +307,6 @@ TEST(MonsterType, VersionOneGoesThroughEveryConversion)
 
 TEST(MonsterType, VersionsAboveTheNewestReadAsTheNewest)
 {
-    TempDir dir;
     std::string image = MonsterImage(27);
     image[0] = 40;
     CMonsterType m;
@@ -330,13 +330,21 @@ TEST(MonsterType, TypeFactorOfOldRecordsFollowsTheCreatureType)
 
 TEST(MonsterType, HitPointRescaleDependsOnTheLevel)
 {
+    // 100 hit points stored at version 21: the factors of the two rescales,
+    // by level ten-steps below 50 and by (level + 100) / 100.
     const struct {
         int level;
-        float maxHp;  // 100 stored, at version 21: factors of steps D and E
+        float maxHp;
     } cases[] = {
-        {0, 100.0f * 0.75f * 1.0f},       {9, 100.0f * 0.75f * (109 * 0.01f)}, {19, 100.0f * 0.8f * (119 * 0.01f)},
-        {20, 100.0f * 0.85f * (120 * 0.01f)}, {39, 100.0f * 0.9f * (139 * 0.01f)}, {49, 100.0f * 0.95f * (149 * 0.01f)},
-        {50, 100.0f * 1.5f},              {100, 100.0f * 2.0f},                {255, 100.0f * (355 * 0.01f)},
+        {0, 100.0f * 0.75f * 1.0f},
+        {9, 100.0f * 0.75f * (109 * 0.01f)},
+        {19, 100.0f * 0.8f * (119 * 0.01f)},
+        {20, 100.0f * 0.85f * (120 * 0.01f)},
+        {39, 100.0f * 0.9f * (139 * 0.01f)},
+        {49, 100.0f * 0.95f * (149 * 0.01f)},
+        {50, 100.0f * 1.5f},
+        {100, 100.0f * 2.0f},
+        {255, 100.0f * (355 * 0.01f)},
     };
     for (const auto& c : cases) {
         StoredMonster s;
