@@ -18,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -27,7 +26,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace RpgSystem;
 
 constexpr int NodeCount = 100000;
@@ -144,56 +142,14 @@ SavedManuscript& Saved()
     return saved;
 }
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
-
-void Report(benchmark::State& state, double recordSeconds, double rawSeconds, std::size_t bytes)
-{
-    Bench::SetBytes(state, bytes);
-    const double megabytes = static_cast<double>(bytes) * static_cast<double>(state.iterations()) / 1e6;
-    state.counters["raw_MB/s"] = megabytes / rawSeconds;
-    state.counters["x_raw"] = recordSeconds / rawSeconds;
-}
-
 void BM_LoadManuscript(benchmark::State& state)
 {
-    SavedManuscript& saved = Saved();
-    double loadSeconds = 0, rawSeconds = 0;
-    for (auto _ : state) {
-        CChatManuscript manuscript;
-        const auto start = Clock::now();
-        Basic::CBinFile file(saved.path.c_str(), "rb");
-        if (!manuscript.ReadFromFile(file) || !file.Close())
-            state.SkipWithError("load failed");
-        const auto loaded = Clock::now();
-        benchmark::DoNotOptimize(Bench::RawRead(saved.path));
-        const auto read = Clock::now();
-        state.SetIterationTime(Seconds(start, loaded));
-        loadSeconds += Seconds(start, loaded);
-        rawSeconds += Seconds(loaded, read);
-    }
-    Report(state, loadSeconds, rawSeconds, saved.bytes.size());
+    Bench::CompareLoad<CChatManuscript>(state, Saved().path, Saved().bytes.size());
 }
 
 void BM_SaveManuscript(benchmark::State& state)
 {
-    SavedManuscript& saved = Saved();
-    const std::string rawPath = saved.path + ".raw";
-    double saveSeconds = 0, rawSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        Basic::CBinFile file(saved.path.c_str(), "wb");
-        if (!(saved.manuscript.WriteToFile(file) && file.Close()))
-            state.SkipWithError("save failed");
-        const auto savedAt = Clock::now();
-        if (!Bench::RawWrite(rawPath, saved.bytes))
-            state.SkipWithError("raw write failed");
-        const auto written = Clock::now();
-        state.SetIterationTime(Seconds(start, savedAt));
-        saveSeconds += Seconds(start, savedAt);
-        rawSeconds += Seconds(savedAt, written);
-    }
-    std::remove(rawPath.c_str());
-    Report(state, saveSeconds, rawSeconds, saved.bytes.size());
+    Bench::CompareSave(state, Saved().manuscript, Saved().path, Saved().bytes);
 }
 
 BENCHMARK(BM_LoadManuscript)->UseManualTime()->Unit(benchmark::kMillisecond);

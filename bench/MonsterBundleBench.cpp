@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -16,7 +15,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using RpgSystem::CMonsterType;
 using RpgSystem::CMonsterTypeBundle;
 
@@ -115,54 +113,14 @@ SavedBundle& Saved()
     return saved;
 }
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
-
-void Report(benchmark::State& state, double recordSeconds, double rawSeconds, std::size_t bytes)
-{
-    Bench::SetBytes(state, bytes);
-    const double megabytes = static_cast<double>(bytes) * static_cast<double>(state.iterations()) / 1e6;
-    state.counters["raw_MB/s"] = megabytes / rawSeconds;
-    state.counters["x_raw"] = recordSeconds / rawSeconds;
-}
-
 void BM_LoadBundle(benchmark::State& state)
 {
-    SavedBundle& saved = Saved();
-    double loadSeconds = 0, rawSeconds = 0;
-    for (auto _ : state) {
-        CMonsterTypeBundle bundle;
-        const auto start = Clock::now();
-        if (!bundle.LoadFile(saved.path.c_str()))
-            state.SkipWithError("load failed");
-        const auto loaded = Clock::now();
-        benchmark::DoNotOptimize(Bench::RawRead(saved.path));
-        const auto read = Clock::now();
-        state.SetIterationTime(Seconds(start, loaded));
-        loadSeconds += Seconds(start, loaded);
-        rawSeconds += Seconds(loaded, read);
-    }
-    Report(state, loadSeconds, rawSeconds, saved.bytes.size());
+    Bench::CompareLoad<CMonsterTypeBundle>(state, Saved().path, Saved().bytes.size());
 }
 
 void BM_SaveBundle(benchmark::State& state)
 {
-    SavedBundle& saved = Saved();
-    const std::string rawPath = saved.path + ".raw";
-    double saveSeconds = 0, rawSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        if (!saved.bundle.SaveFile(saved.path.c_str()))
-            state.SkipWithError("save failed");
-        const auto savedAt = Clock::now();
-        if (!Bench::RawWrite(rawPath, saved.bytes))
-            state.SkipWithError("raw write failed");
-        const auto written = Clock::now();
-        state.SetIterationTime(Seconds(start, savedAt));
-        saveSeconds += Seconds(start, savedAt);
-        rawSeconds += Seconds(savedAt, written);
-    }
-    std::remove(rawPath.c_str());
-    Report(state, saveSeconds, rawSeconds, saved.bytes.size());
+    Bench::CompareSave(state, Saved().bundle, Saved().path, Saved().bytes);
 }
 
 BENCHMARK(BM_LoadBundle)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);

@@ -3,9 +3,14 @@
 // The raw I/O that the record benchmarks compare themselves with: the same
 // bytes read in one go, and written and made durable the way a save is.
 
+#include "basic/RecordFile.h"
+
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -38,6 +43,69 @@ inline bool RawWrite(const std::string& path, const std::string& bytes)
 inline void SetBytes(benchmark::State& state, std::size_t bytes)
 {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
+}
+
+namespace Detail {
+
+using Clock = std::chrono::steady_clock;
+
+inline double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Times `recordStep` beside `rawStep` in every iteration, after an untimed
+// `prepare`; reports the record's time, MB/s, the raw MB/s and the ratio x_raw.
+template <typename Prepare, typename RecordStep, typename RawStep>
+void Compare(benchmark::State& state, std::size_t bytes, Prepare prepare, RecordStep recordStep, RawStep rawStep)
+{
+    double recordSeconds = 0, rawSeconds = 0;
+    for (auto _ : state) {
+        prepare();
+        const auto start = Clock::now();
+        if (!recordStep())
+            state.SkipWithError("record step failed");
+        const auto recordDone = Clock::now();
+        if (!rawStep())
+            state.SkipWithError("raw step failed");
+        const auto rawDone = Clock::now();
+        state.SetIterationTime(Seconds(start, recordDone));
+        recordSeconds += Seconds(start, recordDone);
+        rawSeconds += Seconds(recordDone, rawDone);
+    }
+    SetBytes(state, bytes);
+    const double megabytes = static_cast<double>(bytes) * static_cast<double>(state.iterations()) / 1e6;
+    state.counters["raw_MB/s"] = megabytes / rawSeconds;
+    state.counters["x_raw"] = recordSeconds / rawSeconds;
+}
+
+}  // namespace Detail
+
+// Loading a fresh `Record` from `path` beside the raw read of the same file.
+template <typename Record>
+void CompareLoad(benchmark::State& state, const std::string& path, std::size_t bytes)
+{
+    std::unique_ptr<Record> record;
+    Detail::Compare(
+        state, bytes, [&] { record = std::make_unique<Record>(); },
+        [&] { return Basic::LoadFromPath(*record, path.c_str()); },
+        [&] { return RawRead(path).size() == bytes; });
+}
+
+// Saving `record` to `path` beside the raw write of `bytes` to another file.
+template <typename Record>
+void CompareSave(benchmark::State& state, Record& record, const std::string& path, const std::string& bytes)
+{
+    const std::string rawPath = path + ".raw";
+    Detail::Compare(
+        state, bytes.size(), [] {},
+        [&] {
+            Basic::CBinFile file(path.c_str(), "wb");
+            const bool written = record.WriteToFile(file);
+            return file.Close() && written;
+        },
+        [&] { return RawWrite(rawPath, bytes); });
+    std::remove(rawPath.c_str());
 }
 
 }  // namespace Bench
