@@ -2,6 +2,7 @@
 // beside the raw read or raw write of the same bytes in the same iteration.
 // Counters: raw_MB/s is the raw I/O; x_raw is the manuscript's time over it.
 
+#include "Generator.h"
 #include "RawIo.h"
 
 #include "rpgsystem/chat/ActivateObjectiveNode.h"
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <random>
 #include <string>
 
 namespace {
@@ -30,34 +30,10 @@ using namespace RpgSystem;
 
 constexpr int NodeCount = 100000;
 
-const char* const Words[] = {"welcome", "traveller", "the",  "road",  "north", "is",    "dangerous", "bring",
-                             "me",      "three",     "wolf", "pelts", "and",   "I",     "will",      "reward",
-                             "you",     "gold",      "old",  "mine",  "beware", "dark"};
-
 // Kinds weighted roughly as in a real manuscript: mostly chat boxes and actions.
 const int Kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 19, 19, 24, 40, 41, 42, 43, 44, 45, 45, 46, 47, 48, 49, 60};
 
-class Generator {
-public:
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_Random); }
-
-    std::string Sentence(int words)
-    {
-        std::string text;
-        for (int i = 0; i < words; ++i) {
-            text += i ? " " : "";
-            text += Words[Between(0, std::size(Words) - 1)];
-        }
-        return text;
-    }
-
-    std::string Name(const char* kind) { return std::string(kind) + "_" + std::to_string(Between(1, 999)); }
-
-private:
-    std::mt19937 m_Random{12345};
-};
-
-AChatNode* MakeNode(CChatManuscript& m, Generator& g, int type)
+AChatNode* MakeNode(CChatManuscript& m, Bench::Generator& g, int type)
 {
     AChatNode* node = AChatNode::CreateNode(type, &m);
     if (auto* box = dynamic_cast<CChatBoxNode*>(node)) {
@@ -83,7 +59,7 @@ AChatNode* MakeNode(CChatManuscript& m, Generator& g, int type)
 
 // Places the follow-ups of `node`; answers 0 to 3 of a chat box, both
 // links of a test or escort, the next link of an action node.
-void LinkChildren(AChatNode* node, CChatManuscript& m, Generator& g, int& made, std::deque<AChatNode*>& open)
+void LinkChildren(AChatNode* node, CChatManuscript& m, Bench::Generator& g, int& made, std::deque<AChatNode*>& open)
 {
     auto next = [&]() -> AChatNode* {
         if (made >= NodeCount)
@@ -108,7 +84,7 @@ void LinkChildren(AChatNode* node, CChatManuscript& m, Generator& g, int& made, 
 struct SavedManuscript {
     SavedManuscript()
     {
-        Generator g;
+        Bench::Generator g;
         manuscript.SetName("bench_innkeeper");
         manuscript.SetShopName("general_goods");
         manuscript.SetPortrait(7);
@@ -122,18 +98,11 @@ struct SavedManuscript {
         }
         if (made != NodeCount)
             std::abort();
-        const char* folder = std::getenv("TMPDIR");
-        path = std::string(folder ? folder : "/tmp") + "/manuscript_bench.npc";
-        Basic::CBinFile file(path.c_str(), "wb");
-        if (!(manuscript.WriteToFile(file) && file.Close()))
-            std::abort();
-        bytes = Bench::RawRead(path);
+        file.Save(manuscript);
     }
-    ~SavedManuscript() { std::remove(path.c_str()); }
 
     CChatManuscript manuscript;
-    std::string path;
-    std::string bytes;
+    Bench::SavedFile file{"manuscript_bench.npc"};
 };
 
 SavedManuscript& Saved()
@@ -144,12 +113,12 @@ SavedManuscript& Saved()
 
 void BM_LoadManuscript(benchmark::State& state)
 {
-    Bench::CompareLoad<CChatManuscript>(state, Saved().path, Saved().bytes.size());
+    Bench::CompareLoad<CChatManuscript>(state, Saved().file.path, Saved().file.bytes.size());
 }
 
 void BM_SaveManuscript(benchmark::State& state)
 {
-    Bench::CompareSave(state, Saved().manuscript, Saved().path, Saved().bytes);
+    Bench::CompareSave(state, Saved().manuscript, Saved().file.path, Saved().file.bytes);
 }
 
 BENCHMARK(BM_LoadManuscript)->UseManualTime()->Unit(benchmark::kMillisecond);

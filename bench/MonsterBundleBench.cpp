@@ -2,6 +2,7 @@
 // beside the raw read or raw write of the same bytes in the same iteration.
 // Counters: raw_MB/s is the raw I/O; x_raw is the bundle's time over it.
 
+#include "Generator.h"
 #include "RawIo.h"
 
 #include "rpgsystem/MonsterTypeBundle.h"
@@ -10,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 
 namespace {
@@ -20,43 +20,19 @@ using RpgSystem::CMonsterTypeBundle;
 
 constexpr int MonsterCount = 100000;
 
-const char* const Words[] = {"the",   "goblin", "guards", "its",   "hoard", "with", "rusty", "blades",
-                             "and",   "sharp",  "teeth",  "never", "trust", "a",    "smiling", "troll",
-                             "beware", "dark",  "caves",  "gold"};
-
-class Generator {
-public:
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_Random); }
-
-    std::string Sentence(int words)
-    {
-        std::string text;
-        for (int i = 0; i < words; ++i) {
-            text += i ? " " : "";
-            text += Words[Between(0, std::size(Words) - 1)];
-        }
-        return text;
-    }
-
-    std::string Name(const char* kind) { return std::string(kind) + "_" + std::to_string(Between(1, 9999)); }
-
-private:
-    std::mt19937 m_Random{12345};
-};
-
-void AddNames(Generator& g, std::vector<Basic::CCharString>& list, const char* kind, int most)
+void AddNames(Bench::Generator& g, std::vector<Basic::CCharString>& list, const char* kind, int most)
 {
     for (int i = g.Between(0, most); i > 0; --i)
         list.emplace_back(g.Name(kind).c_str());
 }
 
-void AddLines(Generator& g, std::vector<Basic::CCharString>& list, int most)
+void AddLines(Bench::Generator& g, std::vector<Basic::CCharString>& list, int most)
 {
     for (int i = g.Between(0, most); i > 0; --i)
         list.emplace_back(g.Sentence(g.Between(3, 10)).c_str());
 }
 
-CMonsterType* MakeMonster(Generator& g, int index)
+CMonsterType* MakeMonster(Bench::Generator& g, int index)
 {
     auto* m = new CMonsterType;
     std::snprintf(m->DataName, sizeof m->DataName, "monster_%06d", index);
@@ -83,7 +59,7 @@ CMonsterType* MakeMonster(Generator& g, int index)
 struct SavedBundle {
     SavedBundle()
     {
-        Generator g;
+        Bench::Generator g;
         // The names are unique by construction; adding through
         // AddMonsterType would search the whole list for every record.
         for (int i = 0; i < MonsterCount; ++i)
@@ -94,17 +70,11 @@ struct SavedBundle {
             family->Notes = g.Sentence(12).c_str();
             bundle.AddFamily(family);
         }
-        const char* folder = std::getenv("TMPDIR");
-        path = std::string(folder ? folder : "/tmp") + "/monster_bundle_bench.ymb";
-        if (!bundle.SaveFile(path.c_str()))
-            std::abort();
-        bytes = Bench::RawRead(path);
+        file.Save(bundle);
     }
-    ~SavedBundle() { std::remove(path.c_str()); }
 
     CMonsterTypeBundle bundle;
-    std::string path;
-    std::string bytes;
+    Bench::SavedFile file{"monster_bundle_bench.ymb"};
 };
 
 SavedBundle& Saved()
@@ -115,12 +85,12 @@ SavedBundle& Saved()
 
 void BM_LoadBundle(benchmark::State& state)
 {
-    Bench::CompareLoad<CMonsterTypeBundle>(state, Saved().path, Saved().bytes.size());
+    Bench::CompareLoad<CMonsterTypeBundle>(state, Saved().file.path, Saved().file.bytes.size());
 }
 
 void BM_SaveBundle(benchmark::State& state)
 {
-    Bench::CompareSave(state, Saved().bundle, Saved().path, Saved().bytes);
+    Bench::CompareSave(state, Saved().bundle, Saved().file.path, Saved().file.bytes);
 }
 
 BENCHMARK(BM_LoadBundle)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);

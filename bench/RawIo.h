@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -44,6 +45,32 @@ inline void SetBytes(benchmark::State& state, std::size_t bytes)
 {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
 }
+
+// The file a benchmark saves its generated record to once, with the bytes
+// written; removed when the benchmark ends.
+struct SavedFile {
+    explicit SavedFile(const char* name)
+    {
+        const char* folder = std::getenv("TMPDIR");
+        path = std::string(folder ? folder : "/tmp") + "/" + name;
+    }
+    SavedFile(const SavedFile&) = delete;
+    SavedFile& operator=(const SavedFile&) = delete;
+    ~SavedFile() { std::remove(path.c_str()); }
+
+    template <typename Record>
+    void Save(Record& record)
+    {
+        Basic::CBinFile file(path.c_str(), "wb");
+        const bool written = record.WriteToFile(file);
+        if (!(file.Close() && written))
+            std::abort();
+        bytes = RawRead(path);
+    }
+
+    std::string path;
+    std::string bytes;
+};
 
 namespace Detail {
 
