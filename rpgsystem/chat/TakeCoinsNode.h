@@ -1,28 +1,15 @@
 #pragma once
 
-#include "rpgsystem/chat/ActionNode.h"
+#include "rpgsystem/chat/CoinsNode.h"
 
 namespace RpgSystem {
 
 // Removes coins of one currency from the character.
-class CTakeCoinsNode : public AActionNode {
+class CTakeCoinsNode : public ACoinsNode {
 public:
     static constexpr int TypeId = 43;
 
     int GetType() const override { return TypeId; }
-    int GetAmount() const { return m_Amount; }
-    void SetAmount(int amount) { m_Amount = amount; }
-    // 0 normal currency, 1 Menit, 2 Iwid; not checked.
-    int GetCoinType() const { return m_CoinType; }
-    void SetCoinType(int coinType) { m_CoinType = coinType; }
-
-protected:
-    void ReadOwnPart(Basic::CBinFile& file) override;
-    void WriteOwnPart(Basic::CBinFile& file) const override;
-
-private:
-    int m_Amount = 0;
-    int m_CoinType = 0;
 };
 
 }  // namespace RpgSystem

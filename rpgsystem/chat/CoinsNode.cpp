@@ -1,17 +1,17 @@
-#include "rpgsystem/chat/GiveCoinsNode.h"
+#include "rpgsystem/chat/CoinsNode.h"
 
 #include "basic/BinFile.h"
 
 namespace RpgSystem {
 
-void CGiveCoinsNode::ReadOwnPart(Basic::CBinFile& file)
+void ACoinsNode::ReadOwnPart(Basic::CBinFile& file)
 {
     file.ReadInt();  // the version; no field depends on it
     m_Amount = file.ReadInt();
     m_CoinType = file.ReadInt();
 }
 
-void CGiveCoinsNode::WriteOwnPart(Basic::CBinFile& file) const
+void ACoinsNode::WriteOwnPart(Basic::CBinFile& file) const
 {
     file.WriteInt(WrittenVersion);
     file.WriteInt(m_Amount);

@@ -1,22 +1,22 @@
-#include "rpgsystem/chat/GiveItemNode.h"
+#include "rpgsystem/chat/ItemNode.h"
 
 #include "rpgsystem/Names.h"
 
 namespace RpgSystem {
 
-void CGiveItemNode::SetItemName(const char* name)
+void AItemNode::SetItemName(const char* name)
 {
     if (name)
         CopyName(m_ItemName, name);
 }
 
-void CGiveItemNode::ReadOwnPart(Basic::CBinFile& file)
+void AItemNode::ReadOwnPart(Basic::CBinFile& file)
 {
     file.ReadInt();  // the version; no field depends on it
     file.ReadText(m_ItemName, Basic::CBinFile::NameWidth);
 }
 
-void CGiveItemNode::WriteOwnPart(Basic::CBinFile& file) const
+void AItemNode::WriteOwnPart(Basic::CBinFile& file) const
 {
     file.WriteInt(WrittenVersion);
     file.WriteText(m_ItemName, Basic::CBinFile::NameWidth);
