@@ -115,7 +115,7 @@ void CompareLoad(benchmark::State& state, const std::string& path, std::size_t b
     std::unique_ptr<Record> record;
     Detail::Compare(
         state, bytes, [&] { record = std::make_unique<Record>(); },
-        [&] { return Basic::LoadFromPath(*record, path.c_str()); },
+        [&] { return Basic::LoadFromPath(*record, path.c_str()) == Basic::EFileResult::Done; },
         [&] { return RawRead(path).size() == bytes; });
 }
 

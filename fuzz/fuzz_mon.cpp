@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using RpgSystem::CMonsterTypeBundle;
     const char* path = Fuzz::WriteInput(data, size);
     RpgSystem::CMonsterType monster;
-    if (CMonsterTypeBundle::LoadMonsterFile(path, monster) == RpgSystem::MonsterFileResult::Done)
+    if (CMonsterTypeBundle::LoadMonsterFile(path, monster) == Basic::EFileResult::Done)
         CMonsterTypeBundle::SaveMonsterFile("/dev/null", monster);
     return 0;
 }

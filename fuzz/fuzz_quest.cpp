@@ -31,7 +31,7 @@ bool HasTextFields(const RpgSystem::CQuestType& quest)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     RpgSystem::CQuestType quest;
-    const bool loaded = quest.LoadFromFile(Fuzz::WriteInput(data, size)) == RpgSystem::EQuestFileResult::Done;
+    const bool loaded = quest.LoadFromFile(Fuzz::WriteInput(data, size)) == Basic::EFileResult::Done;
     // A failed read must leave the quest as it was: cleared.
     if (!HasTextFields(quest) || (!loaded && !(quest == RpgSystem::CQuestType())))
         std::abort();

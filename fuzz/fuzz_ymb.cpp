@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const char* path = Fuzz::WriteInput(data, size);
     RpgSystem::CMonsterTypeBundle bundle;
-    if (bundle.LoadFile(path) && bundle.LoadFile(path))
+    if (bundle.LoadFile(path) == Basic::EFileResult::Done && bundle.LoadFile(path) == Basic::EFileResult::Done)
         bundle.SaveFile("/dev/null");
     return 0;
 }

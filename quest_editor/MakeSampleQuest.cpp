@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s PATH.quest\n", argv[0]);
         return 2;
     }
-    if (WolfHunt().SaveToFile(argv[1]) != RpgSystem::EQuestFileResult::Done) {
+    if (WolfHunt().SaveToFile(argv[1]) != Basic::EFileResult::Done) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;
     }

@@ -81,23 +81,8 @@ bool CQuestType::WriteToFile(Basic::CBinFile& file) const
     return !file.Failed();
 }
 
-EQuestFileResult CQuestType::LoadFromFile(const char* path)
-{
-    Basic::CBinFile file(path, "rb");
-    if (!file.IsOpen())
-        return EQuestFileResult::NotOpened;
-    const bool read = ReadFromFile(file);
-    file.Close();
-    return read ? EQuestFileResult::Done : EQuestFileResult::Failed;
-}
+Basic::EFileResult CQuestType::LoadFromFile(const char* path) { return Basic::LoadFromPath(*this, path); }
 
-EQuestFileResult CQuestType::SaveToFile(const char* path) const
-{
-    Basic::CBinFile file(path, "wb");
-    if (!file.IsOpen())
-        return EQuestFileResult::NotOpened;
-    const bool written = WriteToFile(file);
-    return written && file.Close() ? EQuestFileResult::Done : EQuestFileResult::Failed;
-}
+Basic::EFileResult CQuestType::SaveToFile(const char* path) const { return Basic::SaveToPath(*this, path); }
 
 }  // namespace RpgSystem

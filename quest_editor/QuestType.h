@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basic/BinFile.h"
+#include "basic/RecordFile.h"
 
 #include <cstdint>
 
@@ -26,13 +27,6 @@ struct SQuestObjective {
     bool operator==(const SQuestObjective&) const = default;
 };
 
-// How loading or saving a quest by path ended.
-enum class EQuestFileResult {
-    Done,
-    NotOpened,  // the file could not be opened or created
-    Failed,     // the file ended early, or not every byte reached it
-};
-
 // One quest: its identifier, the title shown to players and six objectives.
 // A ".quest" file holds exactly one quest.
 class CQuestType {
@@ -47,9 +41,9 @@ public:
     bool ReadFromFile(Basic::CBinFile& file);
     bool WriteToFile(Basic::CBinFile& file) const;
 
-    EQuestFileResult LoadFromFile(const char* path);
+    Basic::EFileResult LoadFromFile(const char* path);
     // The old file stays intact unless every byte of the new one was written.
-    EQuestFileResult SaveToFile(const char* path) const;
+    Basic::EFileResult SaveToFile(const char* path) const;
 
     bool operator==(const CQuestType&) const = default;
 

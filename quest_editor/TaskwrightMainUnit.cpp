@@ -7,7 +7,7 @@
 
 using namespace Windowing;
 using RpgSystem::CopyName;
-using RpgSystem::EQuestFileResult;
+using Basic::EFileResult;
 using RpgSystem::SQuestObjective;
 
 TTaskwrightForm* TaskwrightForm = nullptr;
@@ -312,13 +312,13 @@ void TTaskwrightForm::btn_loadquestClick(TObject*)
         return;
     // A failed read leaves the quest as it was.
     switch (Quest.LoadFromFile(od_openquest->FileName().c_str())) {
-    case EQuestFileResult::NotOpened:
+    case Basic::EFileResult::CannotOpen:
         Application.MessageBox("Unable to open the file!", "Error", MB_OK | MB_ICONEXCLAMATION);
         return;
-    case EQuestFileResult::Failed:
+    case Basic::EFileResult::Failed:
         Application.MessageBox("Unable to read the quest!", "Error", MB_OK | MB_ICONEXCLAMATION);
         break;
-    case EQuestFileResult::Done:
+    case Basic::EFileResult::Done:
         Application.MessageBox("Quest loaded!", "Success", MB_OK);
         break;
     }
@@ -331,13 +331,13 @@ void TTaskwrightForm::btn_savequestClick(TObject*)
         return;
     // A failed save leaves the old file as it was.
     switch (Quest.SaveToFile(sd_savequest->FileName().c_str())) {
-    case EQuestFileResult::NotOpened:
+    case Basic::EFileResult::CannotOpen:
         Application.MessageBox("Unable to create the file!", "Error", MB_OK | MB_ICONEXCLAMATION);
         break;
-    case EQuestFileResult::Failed:
+    case Basic::EFileResult::Failed:
         Application.MessageBox("Unable to save the quest!", "Error", MB_OK | MB_ICONEXCLAMATION);
         break;
-    case EQuestFileResult::Done:
+    case Basic::EFileResult::Done:
         Application.MessageBox("Quest saved!", "Success", MB_OK);
         break;
     }

@@ -44,7 +44,7 @@ void CEffectTypeBundle::ReadList(CBinFile& file)
     }
 }
 
-bool CEffectTypeBundle::LoadFile(const char* path)
+Basic::EFileResult CEffectTypeBundle::LoadFile(const char* path)
 {
     return Basic::LoadFromPath(*this, path);
 }

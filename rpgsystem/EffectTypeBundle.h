@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basic/BinFile.h"
+#include "basic/RecordFile.h"
 #include "rpgsystem/EffectType.h"
 
 #include <vector>
@@ -23,7 +24,7 @@ public:
     // Answers false, leaving the bundle as it was, when the file is not open
     // or the bundle cannot be read whole.
     bool ReadFromFile(Basic::CBinFile& file);
-    bool LoadFile(const char* path);
+    Basic::EFileResult LoadFile(const char* path);
     TDEffectTypeVec& GetEffectTypes() { return EffectTypes; }
     int GetCount() const { return static_cast<int>(EffectTypes.size()); }
 

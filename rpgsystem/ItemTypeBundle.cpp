@@ -89,7 +89,7 @@ void CItemTypeBundle::TakeListsOf(CItemTypeBundle& other)
     std::swap(Shops, other.Shops);
 }
 
-bool CItemTypeBundle::LoadFile(const char* path)
+Basic::EFileResult CItemTypeBundle::LoadFile(const char* path)
 {
     return Basic::LoadFromPath(*this, path);
 }

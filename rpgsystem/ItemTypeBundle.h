@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basic/BinFile.h"
+#include "basic/RecordFile.h"
 #include "rpgsystem/ItemShop.h"
 #include "rpgsystem/ItemType.h"
 #include "rpgsystem/ItemTypeFamily.h"
@@ -29,7 +30,7 @@ public:
     // Answers false, leaving the bundle as it was, when the file is not open
     // or the bundle cannot be read whole.
     bool ReadFromFile(Basic::CBinFile& file);
-    bool LoadFile(const char* path);
+    Basic::EFileResult LoadFile(const char* path);
     // The list itself; callers may reorder it.
     TDItemTypeVec& GetItemTypes() { return ItemTypes; }
 

@@ -106,31 +106,18 @@ bool CMonsterTypeBundle::WriteToFile(CBinFile& file) const
     return WriteRecords(file, MonsterTypes) && WriteRecords(file, Families) && !file.Failed();
 }
 
-bool CMonsterTypeBundle::LoadFile(const char* path) { return Basic::LoadFromPath(*this, path); }
+Basic::EFileResult CMonsterTypeBundle::LoadFile(const char* path) { return Basic::LoadFromPath(*this, path); }
 
-bool CMonsterTypeBundle::SaveFile(const char* path) const { return Basic::SaveToPath(*this, path); }
+Basic::EFileResult CMonsterTypeBundle::SaveFile(const char* path) const { return Basic::SaveToPath(*this, path); }
 
-MonsterFileResult CMonsterTypeBundle::LoadMonsterFile(const char* path, CMonsterType& monster)
+Basic::EFileResult CMonsterTypeBundle::LoadMonsterFile(const char* path, CMonsterType& monster)
 {
-    if (!path)
-        return MonsterFileResult::CannotOpen;
-    CBinFile file(path, "rb");
-    if (!file.IsOpen())
-        return MonsterFileResult::CannotOpen;
-    const bool read = monster.ReadFromFile(file);
-    file.Close();
-    return read ? MonsterFileResult::Done : MonsterFileResult::Failed;
+    return Basic::LoadFromPath(monster, path);
 }
 
-MonsterFileResult CMonsterTypeBundle::SaveMonsterFile(const char* path, const CMonsterType& monster)
+Basic::EFileResult CMonsterTypeBundle::SaveMonsterFile(const char* path, const CMonsterType& monster)
 {
-    if (!path)
-        return MonsterFileResult::CannotOpen;
-    CBinFile file(path, "wb");
-    if (!file.IsOpen())
-        return MonsterFileResult::CannotOpen;
-    const bool written = monster.WriteToFile(file);
-    return written && file.Close() ? MonsterFileResult::Done : MonsterFileResult::Failed;
+    return Basic::SaveToPath(monster, path);
 }
 
 CMonsterType* CMonsterTypeBundle::FindMonsterType(const char* name) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basic/BinFile.h"
+#include "basic/RecordFile.h"
 #include "rpgsystem/MonsterFamily.h"
 #include "rpgsystem/MonsterType.h"
 
@@ -11,8 +12,6 @@ namespace RpgSystem {
 
 using TDMonsterTypeVec = std::vector<CMonsterType*>;
 using TDMonsterFamilyVec = std::vector<CMonsterFamily*>;
-
-enum class MonsterFileResult { Done, CannotOpen, Failed };
 
 // Every monster type and monster family of the game, owned together and
 // stored together in one monster bundle file (".ymb").
@@ -31,13 +30,13 @@ public:
     // A read that fails leaves the bundle exactly as it was.
     bool ReadFromFile(Basic::CBinFile& file);
     bool WriteToFile(Basic::CBinFile& file) const;
-    bool LoadFile(const char* path);
-    bool SaveFile(const char* path) const;
+    Basic::EFileResult LoadFile(const char* path);
+    Basic::EFileResult SaveFile(const char* path) const;
 
     // A single-monster file (".mon") holds one monster type record. A load
     // that fails leaves `monster` as it was.
-    static MonsterFileResult LoadMonsterFile(const char* path, CMonsterType& monster);
-    static MonsterFileResult SaveMonsterFile(const char* path, const CMonsterType& monster);
+    static Basic::EFileResult LoadMonsterFile(const char* path, CMonsterType& monster);
+    static Basic::EFileResult SaveMonsterFile(const char* path, const CMonsterType& monster);
 
     // The lists themselves; callers may reorder them.
     TDMonsterTypeVec& GetMonsterTypes() { return MonsterTypes; }

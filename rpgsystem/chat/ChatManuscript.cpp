@@ -137,7 +137,7 @@ int CChatManuscript::ReadLegacyTrailer(Basic::CBinFile& file, int version, int p
     return portrait;
 }
 
-bool CChatManuscript::WriteToFile(Basic::CBinFile& file)
+bool CChatManuscript::WriteToFile(Basic::CBinFile& file) const
 {
     if (!file.IsOpen())
         return false;
@@ -151,5 +151,9 @@ bool CChatManuscript::WriteToFile(Basic::CBinFile& file)
     file.WriteInt(m_Portrait);
     return !file.Failed();
 }
+
+Basic::EFileResult CChatManuscript::LoadFile(const char* path) { return Basic::LoadFromPath(*this, path); }
+
+Basic::EFileResult CChatManuscript::SaveFile(const char* path) const { return Basic::SaveToPath(*this, path); }
 
 }  // namespace RpgSystem

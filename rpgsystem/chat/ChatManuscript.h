@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basic/BinFile.h"
+#include "basic/RecordFile.h"
 
 #include <memory>
 
@@ -34,7 +35,10 @@ public:
 
     // A read that fails leaves the manuscript as it was.
     bool ReadFromFile(Basic::CBinFile& file);
-    bool WriteToFile(Basic::CBinFile& file);
+    bool WriteToFile(Basic::CBinFile& file) const;
+    Basic::EFileResult LoadFile(const char* path);
+    // The old file stays intact unless every byte of the new one was written.
+    Basic::EFileResult SaveFile(const char* path) const;
 
 private:
     static constexpr int FirstVersionWithCounter = 5;

@@ -51,22 +51,26 @@ bool AChatNode::ReadFromFile(Basic::CBinFile& file)
     return !file.Failed();
 }
 
-bool AChatNode::WriteToFile(Basic::CBinFile& file)
+bool AChatNode::WriteToFile(Basic::CBinFile& file) const
 {
     if (!file.IsOpen())
         return false;
-    std::vector<SRecordStep> steps{{this, 0}};
+    struct SWriteStep {
+        const AChatNode* Node;
+        int NextLink;
+    };
+    std::vector<SWriteStep> steps{{this, 0}};
     while (!steps.empty() && !file.Failed()) {
-        AChatNode* node = steps.back().Node;
+        const AChatNode* node = steps.back().Node;
         const int link = steps.back().NextLink;
         node->WriteFields(file, link);
-        const std::span<AChatNode*> links = node->Links();
+        const std::span<AChatNode* const> links = node->Links();
         if (link == static_cast<int>(links.size())) {
             steps.pop_back();
             continue;
         }
         ++steps.back().NextLink;
-        AChatNode* follower = links[link];
+        const AChatNode* follower = links[link];
         file.WriteInt(follower ? follower->GetType() : NoNode);
         if (follower)
             steps.push_back({follower, 0});

@@ -30,7 +30,7 @@ public:
     // Reads the node's record, which follows its type id, with the records of
     // all linked nodes; false when the file is not open or ends too early.
     bool ReadFromFile(Basic::CBinFile& file);
-    bool WriteToFile(Basic::CBinFile& file);
+    bool WriteToFile(Basic::CBinFile& file) const;
     virtual int GetType() const { return NoNode; }
     CChatManuscript* GetManuscript() const { return m_Manuscript; }
     void SetManuscript(CChatManuscript* manuscript, int id);
@@ -47,6 +47,8 @@ protected:
     // link 0, link 0, the fields before link 1, ..., the fields after the
     // last link. A link is stored as the follow-up's type id and record.
     virtual std::span<AChatNode*> Links() { return {}; }
+    // The same links, for walks that change nothing.
+    std::span<AChatNode* const> Links() const { return const_cast<AChatNode*>(this)->Links(); }
     // FindNode searches the links in order unless this says otherwise.
     virtual bool SearchesLinksBackwards() const { return false; }
     virtual void ReadFields(Basic::CBinFile& file, int beforeLink) = 0;

@@ -306,3 +306,21 @@ TEST(ChatManuscriptFile, AHundredThousandNestedNodesAreReadWrittenSearchedAndFre
     EXPECT_FALSE(manuscript.WriteToFile(full));
     EXPECT_FALSE(full.Close());
 }
+
+TEST(ChatManuscriptFile, LoadAndSaveByPathTellTheirOutcome)
+{
+    TestSupport::TempDir dir;
+    CChatManuscript manuscript;
+    manuscript.SetName("Smith");
+    const std::string path = dir.Path("smith.npc");
+    ASSERT_EQ(manuscript.SaveFile(path.c_str()), Basic::EFileResult::Done);
+
+    CChatManuscript loaded;
+    ASSERT_EQ(loaded.LoadFile(path.c_str()), Basic::EFileResult::Done);
+    EXPECT_STREQ(loaded.GetName(), "Smith");
+    EXPECT_EQ(loaded.LoadFile(dir.Path("missing.npc").c_str()), Basic::EFileResult::CannotOpen);
+    EXPECT_EQ(loaded.LoadFile(dir.Write("empty.npc", "").c_str()), Basic::EFileResult::Failed);
+    EXPECT_EQ(manuscript.SaveFile(dir.Path("no/folder.npc").c_str()), Basic::EFileResult::CannotOpen);
+    EXPECT_EQ(manuscript.SaveFile("/dev/full"), Basic::EFileResult::Failed);
+    EXPECT_STREQ(loaded.GetName(), "Smith");
+}

@@ -13,7 +13,7 @@
 
 using RpgSystem::CopyName;
 using RpgSystem::CQuestType;
-using RpgSystem::EQuestFileResult;
+using Basic::EFileResult;
 using RpgSystem::SQuestObjective;
 using TestSupport::ByteBuilder;
 using TestSupport::ReadAll;
@@ -97,7 +97,7 @@ TEST(QuestFile, WritesTheGoldenVersion2Image)
 {
     TempDir dir;
     const std::string path = dir.Path("full.quest");
-    ASSERT_EQ(FullQuest().SaveToFile(path.c_str()), EQuestFileResult::Done);
+    ASSERT_EQ(FullQuest().SaveToFile(path.c_str()), EFileResult::Done);
     const std::string expected = FullImage(2);
     ASSERT_EQ(expected.size(), Version2Size);
     EXPECT_EQ(ReadAll(path), expected);
@@ -114,7 +114,7 @@ TEST(QuestFile, ClearedQuestWritesSixEmptySlots)
     const std::string path = dir.Path("empty.quest");
     CQuestType quest = FullQuest();
     quest.Clear();
-    ASSERT_EQ(quest.SaveToFile(path.c_str()), EQuestFileResult::Done);
+    ASSERT_EQ(quest.SaveToFile(path.c_str()), EFileResult::Done);
     EXPECT_EQ(ReadAll(path), expected.bytes());
 }
 
@@ -137,7 +137,7 @@ TEST(QuestFile, ReadsEveryVersionByItsLayout)
                 o.Flags = 0;
 
         CQuestType quest = OtherQuest();
-        EXPECT_EQ(quest.LoadFromFile(dir.Write("v.quest", image).c_str()), EQuestFileResult::Done);
+        EXPECT_EQ(quest.LoadFromFile(dir.Write("v.quest", image).c_str()), EFileResult::Done);
         EXPECT_EQ(quest, expected);
     }
 }
@@ -152,7 +152,7 @@ TEST(QuestFile, EveryTruncatedFileFailsAndLeavesTheQuestUnchanged)
             SCOPED_TRACE(testing::Message() << "version " << version << ", " << size << " bytes");
             dir.Write("short.quest", image.substr(0, size));
             CQuestType quest = OtherQuest();
-            ASSERT_EQ(quest.LoadFromFile(path.c_str()), EQuestFileResult::Failed);
+            ASSERT_EQ(quest.LoadFromFile(path.c_str()), EFileResult::Failed);
             ASSERT_EQ(quest, OtherQuest());
         }
     }
@@ -178,7 +178,7 @@ TEST(QuestFile, ReaderCutsTextFieldsAndClearsTheirTails)
 
     TempDir dir;
     CQuestType quest;
-    EXPECT_EQ(quest.LoadFromFile(dir.Write("t.quest", image).c_str()), EQuestFileResult::Done);
+    EXPECT_EQ(quest.LoadFromFile(dir.Write("t.quest", image).c_str()), EFileResult::Done);
     EXPECT_EQ(quest, expected);
 }
 
@@ -201,7 +201,7 @@ TEST(QuestFile, WriterStoresAtMostWidthMinusOneTextBytes)
         CQuestType quest;
         char* field = c.width == 32 ? quest.Name : quest.Objectives[0].Description;
         std::memset(field, 'x', c.filled);
-        ASSERT_EQ(quest.SaveToFile(path.c_str()), EQuestFileResult::Done);
+        ASSERT_EQ(quest.SaveToFile(path.c_str()), EFileResult::Done);
         const std::string bytes = ReadAll(path);
         ASSERT_EQ(bytes.size(), Version2Size);
         std::string expected(c.width - 1, 'x');
@@ -218,15 +218,15 @@ TEST(QuestFile, FileThatIsNotOpenChangesNothing)
     CQuestType quest = OtherQuest();
     EXPECT_FALSE(quest.ReadFromFile(notOpen));
     EXPECT_FALSE(quest.WriteToFile(notOpen));
-    EXPECT_EQ(quest.LoadFromFile(missing.c_str()), EQuestFileResult::NotOpened);
-    EXPECT_EQ(quest.LoadFromFile(dir.Root().c_str()), EQuestFileResult::NotOpened);
-    EXPECT_EQ(quest.SaveToFile(dir.Path("no/such/folder.quest").c_str()), EQuestFileResult::NotOpened);
+    EXPECT_EQ(quest.LoadFromFile(missing.c_str()), EFileResult::CannotOpen);
+    EXPECT_EQ(quest.LoadFromFile(dir.Root().c_str()), EFileResult::CannotOpen);
+    EXPECT_EQ(quest.SaveToFile(dir.Path("no/such/folder.quest").c_str()), EFileResult::CannotOpen);
     EXPECT_EQ(quest, OtherQuest());
 }
 
 TEST(QuestFile, FailedSaveIsReported)
 {
-    EXPECT_EQ(FullQuest().SaveToFile("/dev/full"), EQuestFileResult::Failed);
+    EXPECT_EQ(FullQuest().SaveToFile("/dev/full"), EFileResult::Failed);
 }
 
 // A file size limit makes the write fail halfway on a real file: the old
@@ -242,11 +242,11 @@ TEST(QuestFile, FailedSaveKeepsTheOldFile)
     rlimit small = saved;
     small.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const EQuestFileResult result = FullQuest().SaveToFile(path.c_str());
+    const EFileResult result = FullQuest().SaveToFile(path.c_str());
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, SIG_DFL);
 
-    EXPECT_EQ(result, EQuestFileResult::Failed);
+    EXPECT_EQ(result, EFileResult::Failed);
     EXPECT_EQ(ReadAll(path), "old contents");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), std::filesystem::directory_iterator()), 1);
 }

@@ -101,7 +101,7 @@ protected:
     {
         ByteBuilder b;
         b.i32(1).i32(1);
-        ASSERT_TRUE(bundle.LoadFile(dir.Write("keep.yeb", AppendEffect(b, 12, {"Keep"}).bytes()).c_str()));
+        ASSERT_EQ(bundle.LoadFile(dir.Write("keep.yeb", AppendEffect(b, 12, {"Keep"}).bytes()).c_str()), Basic::EFileResult::Done);
         kept = bundle.EffectTypes[0];
     }
 
@@ -218,7 +218,7 @@ TEST(EffectTypeBundle, ReadsRecordsOfMixedVersionsInFileOrder)
 {
     TempDir dir;
     CEffectTypeBundle bundle;
-    ASSERT_TRUE(bundle.LoadFile(dir.Write("mixed.yeb", Bundle({12, 5, 1})).c_str()));
+    ASSERT_EQ(bundle.LoadFile(dir.Write("mixed.yeb", Bundle({12, 5, 1})).c_str()), Basic::EFileResult::Done);
     ASSERT_EQ(bundle.GetCount(), 3);
     const auto& effects = bundle.GetEffectTypes();
     EXPECT_STREQ(effects[0]->Name, "Effect0");
@@ -229,7 +229,7 @@ TEST(EffectTypeBundle, ReadsRecordsOfMixedVersionsInFileOrder)
     EXPECT_EQ(effects[2]->Int7, 349);
 
     // A version-1 record is the shortest, so one alone may fill the file.
-    ASSERT_TRUE(bundle.LoadFile(dir.Write("short.yeb", Bundle({1})).c_str()));
+    ASSERT_EQ(bundle.LoadFile(dir.Write("short.yeb", Bundle({1})).c_str()), Basic::EFileResult::Done);
     EXPECT_EQ(bundle.GetCount(), 1);
 }
 
@@ -238,7 +238,7 @@ TEST_F(LoadedEffectBundle, EveryTruncationFailsAndLeavesTheBundle)
     const std::string image = Bundle({12, 5, 1});
     for (std::size_t length = 0; length < image.size(); ++length) {
         SCOPED_TRACE(length);
-        EXPECT_FALSE(bundle.LoadFile(dir.Write("cut.yeb", image.substr(0, length)).c_str()));
+        EXPECT_EQ(bundle.LoadFile(dir.Write("cut.yeb", image.substr(0, length)).c_str()), Basic::EFileResult::Failed);
         ExpectUnchanged();
     }
 }
@@ -262,11 +262,11 @@ TEST_F(LoadedEffectBundle, HostileNumbersFailAndLeaveTheBundle)
         ByteBuilder value;
         value.i32(c.value);
         const std::string bytes = std::string(image).replace(c.at, 4, value.bytes());
-        EXPECT_FALSE(bundle.LoadFile(dir.Write("bad.yeb", bytes).c_str()));
+        EXPECT_EQ(bundle.LoadFile(dir.Write("bad.yeb", bytes).c_str()), Basic::EFileResult::Failed);
         ExpectUnchanged();
     }
-    EXPECT_FALSE(bundle.LoadFile(dir.Path("missing.yeb").c_str()));
-    EXPECT_FALSE(bundle.LoadFile(nullptr));
+    EXPECT_EQ(bundle.LoadFile(dir.Path("missing.yeb").c_str()), Basic::EFileResult::CannotOpen);
+    EXPECT_EQ(bundle.LoadFile(nullptr), Basic::EFileResult::CannotOpen);
     ExpectUnchanged();
 }
 
@@ -274,7 +274,7 @@ TEST_F(LoadedEffectBundle, CountsBelowOneReadNothing)
 {
     for (std::int32_t count : {0, -1, INT_MIN}) {
         ByteBuilder b;
-        ASSERT_TRUE(bundle.LoadFile(dir.Write("empty.yeb", b.i32(1).i32(count).bytes()).c_str()));
+        ASSERT_EQ(bundle.LoadFile(dir.Write("empty.yeb", b.i32(1).i32(count).bytes()).c_str()), Basic::EFileResult::Done);
         EXPECT_EQ(bundle.GetCount(), 0);
     }
 }

@@ -88,7 +88,7 @@ protected:
         keep.name = "Keep";
         ByteBuilder b;
         b.i32(1).i32(1);
-        ASSERT_TRUE(bundle.LoadFile(dir.Write("keep.yib", AppendItem(b, 10, keep).bytes()).c_str()));
+        ASSERT_EQ(bundle.LoadFile(dir.Write("keep.yib", AppendItem(b, 10, keep).bytes()).c_str()), Basic::EFileResult::Done);
         kept = bundle.ItemTypes[0];
     }
 
@@ -181,7 +181,7 @@ TEST(ItemTypeBundle, ReadsRecordsOfMixedVersions)
 {
     TempDir dir;
     CItemTypeBundle bundle;
-    ASSERT_TRUE(bundle.LoadFile(dir.Write("mixed.yib", MixedBundle()).c_str()));
+    ASSERT_EQ(bundle.LoadFile(dir.Write("mixed.yib", MixedBundle()).c_str()), Basic::EFileResult::Done);
 
     ASSERT_EQ(bundle.GetItemTypes().size(), 2u);
     const RpgSystem::CItemType& club = *bundle.ItemTypes[0];
@@ -231,7 +231,7 @@ TEST(ItemTypeBundle, BundleVersionDecidesTheLists)
         if (c.storesShops)
             AppendShop(b.i32(1), EmptyShop());
         CItemTypeBundle bundle;
-        EXPECT_EQ(bundle.LoadFile(dir.Write("v.yib", b.bytes()).c_str()), c.read);
+        EXPECT_EQ(bundle.LoadFile(dir.Write("v.yib", b.bytes()).c_str()) == Basic::EFileResult::Done, c.read);
         EXPECT_EQ(bundle.ItemTypes.size(), c.read ? 1u : 0u);
         EXPECT_EQ(bundle.Families.size(), c.families);
         EXPECT_EQ(bundle.Shops.size(), c.shops);
@@ -243,7 +243,7 @@ TEST_F(LoadedItemBundle, EveryTruncationFailsAndLeavesTheBundle)
     const std::string image = MixedBundle();
     for (std::size_t length = 0; length < image.size(); ++length) {
         SCOPED_TRACE(length);
-        EXPECT_FALSE(bundle.LoadFile(dir.Write("cut.yib", image.substr(0, length)).c_str()));
+        EXPECT_EQ(bundle.LoadFile(dir.Write("cut.yib", image.substr(0, length)).c_str()), Basic::EFileResult::Failed);
         ExpectUnchanged();
     }
 }
@@ -269,11 +269,11 @@ TEST_F(LoadedItemBundle, HostileNumbersFailAndLeaveTheBundle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(bundle.LoadFile(dir.Write("bad.yib", c.bytes).c_str()));
+        EXPECT_EQ(bundle.LoadFile(dir.Write("bad.yib", c.bytes).c_str()), Basic::EFileResult::Failed);
         ExpectUnchanged();
     }
-    EXPECT_FALSE(bundle.LoadFile(dir.Path("missing.yib").c_str()));
-    EXPECT_FALSE(bundle.LoadFile(nullptr));
+    EXPECT_EQ(bundle.LoadFile(dir.Path("missing.yib").c_str()), Basic::EFileResult::CannotOpen);
+    EXPECT_EQ(bundle.LoadFile(nullptr), Basic::EFileResult::CannotOpen);
     ExpectUnchanged();
 }
 
@@ -281,7 +281,7 @@ TEST_F(LoadedItemBundle, CountsBelowOneReadNothing)
 {
     ByteBuilder b;
     b.i32(3).i32(0).i32(-1).i32(INT_MIN);
-    ASSERT_TRUE(bundle.LoadFile(dir.Write("empty.yib", b.bytes()).c_str()));
+    ASSERT_EQ(bundle.LoadFile(dir.Write("empty.yib", b.bytes()).c_str()), Basic::EFileResult::Done);
     EXPECT_TRUE(bundle.ItemTypes.empty());
     EXPECT_TRUE(bundle.Families.empty());
     EXPECT_TRUE(bundle.Shops.empty());

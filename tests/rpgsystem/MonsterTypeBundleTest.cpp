@@ -118,11 +118,11 @@ TEST(MonsterTypeBundle, EmptyBundleIsTwelveBytes)
     TempDir dir;
     const std::string path = dir.Path("empty.ymb");
     CMonsterTypeBundle bundle;
-    ASSERT_TRUE(bundle.SaveFile(path.c_str()));
+    ASSERT_EQ(bundle.SaveFile(path.c_str()), Basic::EFileResult::Done);
     EXPECT_EQ(ReadAll(path), std::string("\x01\0\0\0\0\0\0\0\0\0\0\0", 12));
 
     FillKeptBundle(bundle);
-    ASSERT_TRUE(bundle.LoadFile(path.c_str()));
+    ASSERT_EQ(bundle.LoadFile(path.c_str()), Basic::EFileResult::Done);
     EXPECT_EQ(bundle.GetMonsterTypeCount(), 0);
     EXPECT_EQ(bundle.GetFamilyCount(), 0);
 }
@@ -133,7 +133,7 @@ TEST(MonsterTypeBundle, LoadingReplacesTheContentAndNumbersInFileOrder)
     for (int bundleVersion : {1, 7}) {
         CMonsterTypeBundle bundle;
         FillKeptBundle(bundle);
-        ASSERT_TRUE(bundle.LoadFile(dir.Write("three.ymb", BundleImage(bundleVersion)).c_str()));
+        ASSERT_EQ(bundle.LoadFile(dir.Write("three.ymb", BundleImage(bundleVersion)).c_str()), Basic::EFileResult::Done);
         EXPECT_EQ(DataNames(bundle), (std::vector<std::string>{"rat", "Wolf", "wolf"}));
         EXPECT_EQ(Ids(bundle), (std::vector<int>{1, 2, 3}));
         ASSERT_EQ(bundle.GetFamilyCount(), 2);
@@ -156,9 +156,9 @@ TEST(MonsterTypeBundle, SavesEveryRecordAtItsNewestVersion)
 {
     TempDir dir;
     CMonsterTypeBundle bundle;
-    ASSERT_TRUE(bundle.LoadFile(dir.Write("three.ymb", BundleImage()).c_str()));
+    ASSERT_EQ(bundle.LoadFile(dir.Write("three.ymb", BundleImage()).c_str()), Basic::EFileResult::Done);
     const std::string saved = dir.Path("saved.ymb");
-    ASSERT_TRUE(bundle.SaveFile(saved.c_str()));
+    ASSERT_EQ(bundle.SaveFile(saved.c_str()), Basic::EFileResult::Done);
 
     ByteBuilder expected;
     expected.i32(1).i32(3);
@@ -202,7 +202,7 @@ TEST(MonsterTypeBundle, DuplicatesFromAFileAreFoundAndRemovedInListOrder)
 {
     TempDir dir;
     CMonsterTypeBundle bundle;
-    ASSERT_TRUE(bundle.LoadFile(dir.Write("three.ymb", BundleImage()).c_str()));
+    ASSERT_EQ(bundle.LoadFile(dir.Write("three.ymb", BundleImage()).c_str()), Basic::EFileResult::Done);
     EXPECT_EQ(bundle.FindMonsterType("WOLF")->Id, 2);
     EXPECT_TRUE(bundle.RemoveMonsterType("wolf"));
     EXPECT_EQ(DataNames(bundle), (std::vector<std::string>{"rat", "wolf"}));
@@ -221,7 +221,7 @@ TEST(MonsterTypeBundle, EveryTruncatedFileFailsAndLeavesTheBundle)
     const Snapshot before = Take(bundle);
     for (std::size_t length = 0; length < image.size(); ++length) {
         const std::string path = dir.Write("cut.ymb", image.substr(0, length));
-        ASSERT_FALSE(bundle.LoadFile(path.c_str())) << length;
+        ASSERT_EQ(bundle.LoadFile(path.c_str()), Basic::EFileResult::Failed) << length;
         ASSERT_TRUE(Take(bundle) == before) << length;
     }
     CMonsterType* added = NewMonster("bat");
@@ -244,7 +244,7 @@ TEST(MonsterTypeBundle, HostileCountsFailAndLeaveTheBundle)
         CMonsterTypeBundle bundle;
         FillKeptBundle(bundle);
         const Snapshot before = Take(bundle);
-        EXPECT_FALSE(bundle.LoadFile(dir.Write("hostile.ymb", image).c_str()));
+        EXPECT_EQ(bundle.LoadFile(dir.Write("hostile.ymb", image).c_str()), Basic::EFileResult::Failed);
         EXPECT_TRUE(Take(bundle) == before);
     }
 }
@@ -254,7 +254,7 @@ TEST(MonsterTypeBundle, CountsOfZeroOrBelowReadNoRecords)
     TempDir dir;
     CMonsterTypeBundle bundle;
     FillKeptBundle(bundle);
-    ASSERT_TRUE(bundle.LoadFile(dir.Write("none.ymb", ByteBuilder().i32(1).i32(-4).i32(INT_MIN).bytes()).c_str()));
+    ASSERT_EQ(bundle.LoadFile(dir.Write("none.ymb", ByteBuilder().i32(1).i32(-4).i32(INT_MIN).bytes()).c_str()), Basic::EFileResult::Done);
     EXPECT_EQ(bundle.GetMonsterTypeCount(), 0);
     EXPECT_EQ(bundle.GetFamilyCount(), 0);
 }
@@ -263,9 +263,9 @@ TEST(MonsterTypeBundle, FailedOpensAndSavesAnswerFalse)
 {
     TempDir dir;
     CMonsterTypeBundle bundle;
-    EXPECT_FALSE(bundle.LoadFile(nullptr));
-    EXPECT_FALSE(bundle.LoadFile(dir.Path("missing.ymb").c_str()));
-    EXPECT_FALSE(bundle.SaveFile(nullptr));
-    EXPECT_FALSE(bundle.SaveFile(dir.Path("no/folder.ymb").c_str()));
-    EXPECT_FALSE(bundle.SaveFile("/dev/full"));
+    EXPECT_EQ(bundle.LoadFile(nullptr), Basic::EFileResult::CannotOpen);
+    EXPECT_EQ(bundle.LoadFile(dir.Path("missing.ymb").c_str()), Basic::EFileResult::CannotOpen);
+    EXPECT_EQ(bundle.SaveFile(nullptr), Basic::EFileResult::CannotOpen);
+    EXPECT_EQ(bundle.SaveFile(dir.Path("no/folder.ymb").c_str()), Basic::EFileResult::CannotOpen);
+    EXPECT_EQ(bundle.SaveFile("/dev/full"), Basic::EFileResult::Failed);
 }

@@ -21,7 +21,7 @@ using MonsterTest::StoredMonster;
 using MonsterTest::WrittenBytes;
 using RpgSystem::CMonsterType;
 using RpgSystem::CMonsterTypeBundle;
-using RpgSystem::MonsterFileResult;
+using Basic::EFileResult;
 using TestSupport::ByteBuilder;
 using TestSupport::ReadAll;
 using TestSupport::TempDir;
@@ -453,12 +453,12 @@ TEST(MonsterFile, SavesAndLoadsOneRecord)
 {
     TempDir dir;
     const std::string path = dir.Path("goblin.mon");
-    EXPECT_EQ(CMonsterTypeBundle::SaveMonsterFile(path.c_str(), MonsterFrom({})), MonsterFileResult::Done);
+    EXPECT_EQ(CMonsterTypeBundle::SaveMonsterFile(path.c_str(), MonsterFrom({})), EFileResult::Done);
     EXPECT_EQ(ReadAll(path), MonsterImage(27));
 
     CMonsterType m;
     m.Id = 3;
-    EXPECT_EQ(CMonsterTypeBundle::LoadMonsterFile(path.c_str(), m), MonsterFileResult::Done);
+    EXPECT_EQ(CMonsterTypeBundle::LoadMonsterFile(path.c_str(), m), EFileResult::Done);
     EXPECT_EQ(WrittenBytes(m), MonsterImage(27));
     EXPECT_EQ(m.Id, 3);
 }
@@ -467,12 +467,12 @@ TEST(MonsterFile, OpenAndWriteFailuresAreReported)
 {
     TempDir dir;
     CMonsterType m;
-    EXPECT_EQ(CMonsterTypeBundle::LoadMonsterFile(dir.Path("missing.mon").c_str(), m), MonsterFileResult::CannotOpen);
-    EXPECT_EQ(CMonsterTypeBundle::LoadMonsterFile(dir.Root().c_str(), m), MonsterFileResult::CannotOpen);
-    EXPECT_EQ(CMonsterTypeBundle::LoadMonsterFile(nullptr, m), MonsterFileResult::CannotOpen);
+    EXPECT_EQ(CMonsterTypeBundle::LoadMonsterFile(dir.Path("missing.mon").c_str(), m), EFileResult::CannotOpen);
+    EXPECT_EQ(CMonsterTypeBundle::LoadMonsterFile(dir.Root().c_str(), m), EFileResult::CannotOpen);
+    EXPECT_EQ(CMonsterTypeBundle::LoadMonsterFile(nullptr, m), EFileResult::CannotOpen);
     EXPECT_EQ(CMonsterTypeBundle::SaveMonsterFile(dir.Path("no/such/folder.mon").c_str(), m),
-              MonsterFileResult::CannotOpen);
-    EXPECT_EQ(CMonsterTypeBundle::SaveMonsterFile("/dev/full", m), MonsterFileResult::Failed);
+              EFileResult::CannotOpen);
+    EXPECT_EQ(CMonsterTypeBundle::SaveMonsterFile("/dev/full", m), EFileResult::Failed);
 }
 
 TEST(MonsterFile, EveryTruncatedFileFailsAndLeavesTheRecord)
@@ -485,7 +485,7 @@ TEST(MonsterFile, EveryTruncatedFileFailsAndLeavesTheRecord)
     const std::string before = WrittenBytes(m);
     for (std::size_t length = 0; length < image.size(); ++length) {
         const std::string path = dir.Write("cut.mon", image.substr(0, length));
-        ASSERT_EQ(CMonsterTypeBundle::LoadMonsterFile(path.c_str(), m), MonsterFileResult::Failed) << length;
+        ASSERT_EQ(CMonsterTypeBundle::LoadMonsterFile(path.c_str(), m), EFileResult::Failed) << length;
         ASSERT_EQ(WrittenBytes(m), before) << length;
     }
 }
