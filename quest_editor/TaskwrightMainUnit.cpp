@@ -2,6 +2,7 @@
 
 #include "quest_editor/ObjTypeUnit.h"
 #include "rpgsystem/Names.h"
+#include "windowing/FormBuilding.h"
 
 #include <string>
 
@@ -29,52 +30,9 @@ const char* const ObjectiveTypeItems[] = {
 const char* const QuestFileFilter = "Quest File|*.quest";
 const char* const QuestFileExtension = ".quest";
 
-// Sets a flag for as long as the scope runs, so that the change handlers
-// that filling the controls fires do not write back into the quest.
-class UpdatingScope {
-public:
-    explicit UpdatingScope(bool& flag) : m_Flag(flag), m_Before(flag) { m_Flag = true; }
-    ~UpdatingScope() { m_Flag = m_Before; }
-    UpdatingScope(const UpdatingScope&) = delete;
-    UpdatingScope& operator=(const UpdatingScope&) = delete;
-
-private:
-    bool& m_Flag;
-    bool m_Before;
-};
-
 std::string ObjectiveCaption(int index, bool inUse)
 {
     return std::string(inUse ? "* " : "") + "Objective " + std::to_string(index + 1);
-}
-
-template <class Control>
-Control* Place(TControl* parent, int left, int top, int width, int height)
-{
-    auto* control = new Control(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
-TButton* AddButton(TControl* parent, const char* caption, int left, int top, int width, int height)
-{
-    auto* button = Place<TButton>(parent, left, top, width, height);
-    button->SetCaption(caption);
-    return button;
-}
-
-TLabel* AddLabel(TControl* parent, const char* caption, int left, int top, int width, int height)
-{
-    auto* label = Place<TLabel>(parent, left, top, width, height);
-    label->SetCaption(caption);
-    return label;
-}
-
-TGroupBox* AddGroupBox(TControl* parent, const char* caption, int left, int top, int width, int height)
-{
-    auto* box = Place<TGroupBox>(parent, left, top, width, height);
-    box->SetCaption(caption);
-    return box;
 }
 
 }  // namespace

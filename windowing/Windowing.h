@@ -31,7 +31,9 @@
 // Dialogs (new T(form)): TOpenDialog/TSaveDialog (SetFilter("Desc|*.ext"),
 // SetDefaultExt(".ext"), SetOptions(ofFileMustExist | ...), Execute, FileName),
 // TColorDialog (Color, Execute). Helpers: StrToInt, TextToInt, TextToReal,
-// TextToFloat, FormatFixed2, IntToStr, UIntToStr (Numbers.h).
+// TextToFloat, FormatFixed2, IntToStr, UIntToStr (Numbers.h); for form
+// constructors and fills, UpdatingScope, Place, AddButton, AddLabel and
+// AddGroupBox (FormBuilding.h).
 //
 // Events fire exactly as each control's header says: the program's own change
 // to a different value fires synchronously inside the setter (SetText,
@@ -74,6 +76,7 @@
 // (another form is modal, the control is disabled or hidden) fails the test.
 
 #include "windowing/Exception.h"
+#include "windowing/FormBuilding.h"
 #include "windowing/Numbers.h"
 #include "windowing/TApplication.h"
 #include "windowing/TBevel.h"
