@@ -1,0 +1,49 @@
+#include "creature_editor/EffectListDlgUnit.h"
+#include "creature_editor/FamilyBalanceUnit.h"
+#include "creature_editor/HtmlDlgUnit.h"
+#include "creature_editor/ItemListDlg.h"
+#include "windowing/testing/ScriptedTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace Windowing;
+
+namespace {
+
+class FaunwrightDialogs : public Testing::ScriptedTest {
+protected:
+    void SetUp() override
+    {
+        Application.CreateForm(HTLMDialog);
+        Application.CreateForm(MonsterDlg);
+        Application.CreateForm(EffectListDlg);
+        Application.CreateForm(MonsterBalanceForm);
+    }
+};
+
+}  // namespace
+
+TEST_F(FaunwrightDialogs, HaveTheirCaptionsBordersAndSizes)
+{
+    struct Look {
+        TForm* form;
+        const char* caption;
+        TFormBorderStyle border;
+        int clientWidth;
+        int clientHeight;
+    };
+    const Look looks[] = {
+        {HTLMDialog, "Output HTML Overview", bsDialog, 210, 199},
+        {MonsterDlg, "Choose Item", bsDialog, 309, 395},
+        {EffectListDlg, "Choose Effect", bsDialog, 183, 502},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.caption);
+        EXPECT_EQ(look.form->Caption(), look.caption);
+        EXPECT_EQ(look.form->BorderStyle(), look.border);
+        EXPECT_EQ(look.form->ClientWidth(), look.clientWidth);
+        EXPECT_EQ(look.form->ClientHeight(), look.clientHeight);
+    }
+    EXPECT_EQ(MonsterBalanceForm->Caption(), "Monster Balance Families");
+    EXPECT_EQ(MonsterBalanceForm->BorderStyle(), bsSizeable);
+}
