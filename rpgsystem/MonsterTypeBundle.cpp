@@ -51,6 +51,17 @@ typename std::vector<Record*>::const_iterator FindByName(const std::vector<Recor
                         [&](const Record* record) { return SameName(nameOf(*record), name); });
 }
 
+template <typename Record>
+bool DeleteRecord(std::vector<Record*>& records, const Record* record)
+{
+    const auto it = std::find(records.begin(), records.end(), record);
+    if (it == records.end())
+        return false;
+    delete *it;
+    records.erase(it);
+    return true;
+}
+
 const char* DataNameOf(const CMonsterType& type) { return type.DataName; }
 const char* NameOf(const CMonsterFamily& family) { return family.Name; }
 
@@ -137,12 +148,12 @@ bool CMonsterTypeBundle::AddMonsterType(CMonsterType* record)
 
 bool CMonsterTypeBundle::RemoveMonsterType(const char* name)
 {
-    const auto it = FindByName(MonsterTypes, name, DataNameOf);
-    if (it == MonsterTypes.end())
-        return false;
-    delete *it;
-    MonsterTypes.erase(it);
-    return true;
+    return DeleteMonsterType(FindMonsterType(name));
+}
+
+bool CMonsterTypeBundle::DeleteMonsterType(const CMonsterType* record)
+{
+    return DeleteRecord(MonsterTypes, record);
 }
 
 CMonsterFamily* CMonsterTypeBundle::FindFamily(const char* name) const
@@ -166,12 +177,12 @@ bool CMonsterTypeBundle::AddFamily(CMonsterFamily* family)
 
 bool CMonsterTypeBundle::RemoveFamily(const char* name)
 {
-    const auto it = FindByName(Families, name, NameOf);
-    if (it == Families.end())
-        return false;
-    delete *it;
-    Families.erase(it);
-    return true;
+    return DeleteFamily(FindFamily(name));
+}
+
+bool CMonsterTypeBundle::DeleteFamily(const CMonsterFamily* family)
+{
+    return DeleteRecord(Families, family);
 }
 
 }  // namespace RpgSystem

@@ -48,6 +48,9 @@ public:
     // keeps the record.
     bool AddMonsterType(CMonsterType* record);
     bool RemoveMonsterType(const char* name);
+    // Deletes this very record, whatever other records share its name;
+    // false when it is not in the bundle.
+    bool DeleteMonsterType(const CMonsterType* record);
 
     TDMonsterFamilyVec& GetFamilies() { return Families; }
     int GetFamilyCount() const { return static_cast<int>(Families.size()); }
@@ -55,6 +58,7 @@ public:
     CMonsterFamily* GetFamily(int index) const;
     bool AddFamily(CMonsterFamily* family);
     bool RemoveFamily(const char* name);
+    bool DeleteFamily(const CMonsterFamily* family);
 
 private:
     TDMonsterTypeVec MonsterTypes;

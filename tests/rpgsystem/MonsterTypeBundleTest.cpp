@@ -212,6 +212,35 @@ TEST(MonsterTypeBundle, DuplicatesFromAFileAreFoundAndRemovedInListOrder)
     EXPECT_EQ(bundle.FindMonsterType(nullptr), nullptr);
 }
 
+// Case duplicates come from files; deleting by identity takes the record
+// given, never the first of its name.
+TEST(MonsterTypeBundle, DeletesTheGivenRecordOfCaseDuplicates)
+{
+    TempDir dir;
+    CMonsterTypeBundle bundle;
+    const std::string image =
+        ByteBuilder().i32(1).i32(2).raw(Monster(27, "Wolf")).raw(Monster(27, "wolf")).i32(2).raw(Family(3, "Beasts"))
+            .raw(Family(3, "beasts")).bytes();
+    ASSERT_EQ(bundle.LoadFile(dir.Write("twins.ymb", image).c_str()), Basic::EFileResult::Done);
+    CMonsterType* second = bundle.GetMonsterTypes()[1];
+    CMonsterFamily* secondFamily = bundle.GetFamily(1);
+
+    EXPECT_TRUE(bundle.DeleteMonsterType(second));
+    EXPECT_EQ(DataNames(bundle), std::vector<std::string>{"Wolf"});
+    EXPECT_TRUE(bundle.DeleteFamily(secondFamily));
+    ASSERT_EQ(bundle.GetFamilyCount(), 1);
+    EXPECT_STREQ(bundle.GetFamily(0)->Name, "Beasts");
+
+    CMonsterType stranger;
+    CMonsterFamily strangerFamily;
+    EXPECT_FALSE(bundle.DeleteMonsterType(&stranger));
+    EXPECT_FALSE(bundle.DeleteMonsterType(nullptr));
+    EXPECT_FALSE(bundle.DeleteFamily(&strangerFamily));
+    EXPECT_FALSE(bundle.DeleteFamily(nullptr));
+    EXPECT_EQ(bundle.GetMonsterTypeCount(), 1);
+    EXPECT_EQ(bundle.GetFamilyCount(), 1);
+}
+
 TEST(MonsterTypeBundle, EveryTruncatedFileFailsAndLeavesTheBundle)
 {
     TempDir dir;
