@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace RpgSystem {
 
@@ -65,6 +66,15 @@ int CChatManuscript::NextNodeId()
     const int id = m_NodeIdCounter;
     m_NodeIdCounter = static_cast<int>(static_cast<std::uint32_t>(m_NodeIdCounter) + 1u);
     return id;
+}
+
+void CChatManuscript::AdoptNodes(AChatNode* root)
+{
+    if (!root)
+        return;
+    const int highestId = root->SetManuscriptOfTree(this);
+    if (highestId >= m_NodeIdCounter && highestId < std::numeric_limits<int>::max())
+        m_NodeIdCounter = highestId + 1;
 }
 
 // The nodes are numbered from this manuscript's counter as they are made;

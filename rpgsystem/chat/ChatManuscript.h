@@ -32,6 +32,10 @@ public:
     void SetShopName(const char* name);
     // The counter, which then moves on by one (wrapping after the largest int).
     int NextNodeId();
+    // Takes in a subtree that another manuscript may have numbered: its nodes
+    // name this manuscript as their owner and keep their ids, and the counter
+    // moves past the highest of them, so that new nodes take no id in use.
+    void AdoptNodes(AChatNode* root);
 
     // A read that fails leaves the manuscript as it was.
     bool ReadFromFile(Basic::CBinFile& file);

@@ -2,6 +2,7 @@
 
 #include "basic/BinFile.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace RpgSystem {
@@ -111,6 +112,17 @@ AChatNode* AChatNode::FindNode(int id)
 bool AChatNode::ContainsNode(const AChatNode* node)
 {
     return node && FindFirst([node](const AChatNode* candidate) { return candidate == node; });
+}
+
+int AChatNode::SetManuscriptOfTree(CChatManuscript* manuscript)
+{
+    int highestId = m_Id;
+    FindFirst([manuscript, &highestId](AChatNode* node) {
+        node->m_Manuscript = manuscript;
+        highestId = std::max(highestId, node->m_Id);
+        return false;
+    });
+    return highestId;
 }
 
 void AChatNode::ReadVersionAndId(Basic::CBinFile& file)

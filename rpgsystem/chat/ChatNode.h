@@ -39,6 +39,9 @@ public:
     AChatNode* FindNode(int id);
     // Whether `node` is this node or lies below it.
     bool ContainsNode(const AChatNode* node);
+    // Makes `manuscript` the owner of this node and of every node below it,
+    // keeping their ids; answers the highest of those ids.
+    int SetManuscriptOfTree(CChatManuscript* manuscript);
 
 protected:
     static constexpr int FirstVersionWithId = 5;

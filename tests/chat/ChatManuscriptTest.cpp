@@ -324,3 +324,32 @@ TEST(ChatManuscriptFile, LoadAndSaveByPathTellTheirOutcome)
     EXPECT_EQ(manuscript.SaveFile("/dev/full"), Basic::EFileResult::Failed);
     EXPECT_STREQ(loaded.GetName(), "Smith");
 }
+
+// A subtree from another manuscript keeps its ids; new ids come after them.
+TEST(ChatManuscript, AdoptedNodesNameTheirNewOwnerAndKeepTheirIds)
+{
+    const struct {
+        int CounterBefore;
+        int CounterAfter;
+    } rows[] = {{0, 10}, {10, 10}, {25, 25}, {INT_MAX, INT_MAX}};
+    for (const auto& row : rows) {
+        CChatManuscript old;
+        CChatManuscript adopting;
+        ASSERT_TRUE(Load(adopting, NpcImages::Manuscript(7, {"", row.CounterBefore, "", 0}, ByteBuilder().i32(-1).bytes())));
+        auto* root = static_cast<CChatBoxNode*>(AChatNode::CreateNode(CChatBoxNode::TypeId, &old));
+        auto* test = static_cast<CTestNode*>(AChatNode::CreateNode(CTestNode::TypeId, &old));
+        root->SetChild(3, test, true);
+        test->SetFalseNode(AChatNode::CreateNode(CTradeNode::TypeId, &old), true);
+        test->GetFalseNode()->SetManuscript(&old, 9);
+
+        adopting.AdoptNodes(root);
+        for (AChatNode* node : {static_cast<AChatNode*>(root), static_cast<AChatNode*>(test), test->GetFalseNode()})
+            EXPECT_EQ(node->GetManuscript(), &adopting);
+        EXPECT_EQ(test->GetFalseNode()->GetId(), 9);
+        EXPECT_EQ(adopting.NextNodeId(), row.CounterAfter) << row.CounterBefore;
+        delete root;
+    }
+    CChatManuscript empty;
+    empty.AdoptNodes(nullptr);
+    EXPECT_EQ(empty.NextNodeId(), 0);
+}

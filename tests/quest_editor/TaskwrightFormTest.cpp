@@ -1,6 +1,7 @@
 #include "TaskwrightFixture.h"
 
 #include "support/ByteBuilder.h"
+#include "support/FileDescriptors.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,13 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace Windowing;
 using Windowing::Testing::User;
 using TestSupport::ByteBuilder;
+using TestSupport::NoFreeFileDescriptors;
 using TestSupport::ReadAll;
 using TestSupport::TempDir;
 
@@ -88,24 +87,6 @@ std::string Shown(const TTaskwrightForm& f)
 
 const char* const ClearedRadios =
     "( ) Objective 1; ( ) Objective 2; (x) Objective 3; ( ) Objective 4; ( ) Objective 5; ( ) Objective 6; ";
-
-// Makes every new file descriptor fail until destroyed.
-class NoFreeFileDescriptors {
-public:
-    NoFreeFileDescriptors()
-    {
-        getrlimit(RLIMIT_NOFILE, &m_Saved);
-        const int lowestFree = open("/dev/null", O_RDONLY);
-        close(lowestFree);
-        rlimit none = m_Saved;
-        none.rlim_cur = lowestFree;
-        setrlimit(RLIMIT_NOFILE, &none);
-    }
-    ~NoFreeFileDescriptors() { setrlimit(RLIMIT_NOFILE, &m_Saved); }
-
-private:
-    rlimit m_Saved{};
-};
 
 }  // namespace
 
