@@ -1,5 +1,5 @@
-// Palavera, the manuscript editor: its window, the node type chooser and
-// the text edit dialog.
+// Palavera, the manuscript editor: its window, the node type chooser, the
+// text edit dialog, and the item chooser, which no command shows.
 #include "manuscript_editor/PalaveraForms.h"
 #include "windowing/Windowing.h"
 

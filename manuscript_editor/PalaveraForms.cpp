@@ -1,5 +1,6 @@
 #include "manuscript_editor/PalaveraForms.h"
 
+#include "creature_editor/ItemListDlg.h"
 #include "manuscript_editor/ChatMain.h"
 #include "manuscript_editor/SelectNodeUnit.h"
 #include "manuscript_editor/TEDlgUnit.h"
@@ -11,4 +12,5 @@ void CreatePalaveraForms()
     Application.CreateForm(Form1);
     Application.CreateForm(NodeTypeDlg);
     Application.CreateForm(TextEditDlg);
+    Application.CreateForm(MonsterDlg);
 }
