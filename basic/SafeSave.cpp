@@ -1,5 +1,6 @@
 #include "basic/SafeSave.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -21,11 +22,11 @@ std::string ResolveTarget(const char* path)
     return path;
 }
 
-unsigned DefaultFileMode()
+mode_t DefaultFileMode()
 {
     const mode_t mask = umask(0);
     umask(mask);
-    return 0666u & ~static_cast<unsigned>(mask);
+    return 0666 & ~mask;
 }
 
 std::string FolderOf(const std::string& path)
@@ -42,6 +43,24 @@ std::string BaseNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Asks the system whether the effective user may open the file for writing.
+bool MayWrite(const std::string& path)
+{
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Makes a rename in `folder` durable. A folder that cannot be opened for
+// reading, or a file system that cannot sync folders, leaves it to the system.
+bool SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const bool synced = fsync(fd) == 0 || errno == EINVAL;
+    close(fd);
+    return synced;
+}
+
 }  // namespace
 
 CSafeSave::~CSafeSave() { Discard(); }
@@ -51,27 +70,28 @@ std::FILE* CSafeSave::Begin(const char* path)
     Discard();
     const std::string target = ResolveTarget(path);
     struct stat info {};
-    if (stat(target.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode))
-            return BeginInPlace(target);
-        if (std::FILE* stream = BeginTemporary(target, info.st_mode & 07777)) {
-            if (fchown(fileno(stream), info.st_uid, info.st_gid) != 0) {
-                // Keeping the owner is best effort; the permission bits are kept.
-            }
-            return stream;
-        }
-        return nullptr;
+    if (stat(target.c_str(), &info) != 0) {
+        if (BeginTemporary(target, DefaultFileMode(), static_cast<uid_t>(-1), static_cast<gid_t>(-1)))
+            return m_Stream;
+        return BeginInPlace(target, true);
     }
-    return BeginTemporary(target, DefaultFileMode());
+    if (!S_ISREG(info.st_mode))
+        return BeginInPlace(target, false);
+    if (!MayWrite(target))
+        return nullptr;
+    if (BeginTemporary(target, info.st_mode & 07777, info.st_uid, info.st_gid))
+        return m_Stream;
+    return BeginInPlace(target, true);
 }
 
-std::FILE* CSafeSave::BeginInPlace(const std::string& path)
+std::FILE* CSafeSave::BeginInPlace(const std::string& path, bool sync)
 {
     m_Stream = std::fopen(path.c_str(), "wb");
+    m_Sync = sync;
     return m_Stream;
 }
 
-std::FILE* CSafeSave::BeginTemporary(const std::string& target, unsigned mode)
+std::FILE* CSafeSave::BeginTemporary(const std::string& target, mode_t mode, uid_t uid, gid_t gid)
 {
     std::string pattern = FolderOf(target) + "/." + BaseNameOf(target) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -81,11 +101,13 @@ std::FILE* CSafeSave::BeginTemporary(const std::string& target, unsigned mode)
         return nullptr;
     m_Temporary = name.data();
     m_Target = target;
-    if (fchmod(fd, mode) != 0 || !(m_Stream = fdopen(fd, "wb"))) {
+    // The owner first: changing it may clear the set-id bits.
+    if (fchown(fd, uid, gid) != 0 || fchmod(fd, mode) != 0 || !(m_Stream = fdopen(fd, "wb"))) {
         close(fd);
         Discard();
         return nullptr;
     }
+    m_Sync = true;
     return m_Stream;
 }
 
@@ -94,16 +116,17 @@ bool CSafeSave::Finish(bool writtenOk)
     if (!m_Stream)
         return false;
     bool ok = writtenOk && std::fflush(m_Stream) == 0 && !std::ferror(m_Stream);
-    if (ok && !m_Temporary.empty())
+    if (ok && m_Sync)
         ok = fsync(fileno(m_Stream)) == 0;
     ok = std::fclose(m_Stream) == 0 && ok;
     m_Stream = nullptr;
-    if (m_Temporary.empty())
-        return ok;
-    if (ok)
+    if (ok && !m_Temporary.empty()) {
         ok = std::rename(m_Temporary.c_str(), m_Target.c_str()) == 0;
-    if (ok)
-        m_Temporary.clear();
+        if (ok) {
+            m_Temporary.clear();
+            ok = SyncFolder(FolderOf(m_Target));
+        }
+    }
     Discard();
     return ok;
 }
@@ -119,6 +142,7 @@ void CSafeSave::Discard()
         m_Temporary.clear();
     }
     m_Target.clear();
+    m_Sync = false;
 }
 
 }  // namespace Basic

@@ -33,6 +33,8 @@ public:
     std::string Write(const std::string& name, const std::string& bytes) const
     {
         const std::string path = Path(name);
+        // A new file: rewriting a truncated one makes the file system flush it.
+        std::filesystem::remove(path);
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
