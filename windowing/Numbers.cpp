@@ -2,11 +2,10 @@
 
 #include "windowing/Exception.h"
 
+#include "basic/FloatConversion.h"
+
 #include <charconv>
-#include <cfloat>
-#include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <locale.h>
 
 namespace Windowing {
@@ -131,12 +130,7 @@ float TextToFloat(const std::string& text)
 
 float NarrowToFloat(double value)
 {
-    if (std::isnan(value) || std::fabs(value) <= FLT_MAX)
-        return static_cast<float>(value);
-    // Halfway between the largest float and the next power of two rounds up.
-    const double roundsToInfinity = std::ldexp(2.0 - std::ldexp(1.0, -24), FLT_MAX_EXP - 1);
-    const float magnitude = std::fabs(value) < roundsToInfinity ? FLT_MAX : std::numeric_limits<float>::infinity();
-    return std::signbit(value) ? -magnitude : magnitude;
+    return Basic::NarrowToFloat(value);
 }
 
 }  // namespace Windowing
