@@ -1,27 +1,8 @@
-#include "creature_editor/EffectListDlgUnit.h"
-#include "creature_editor/FamilyBalanceUnit.h"
-#include "creature_editor/HtmlDlgUnit.h"
-#include "creature_editor/ItemListDlg.h"
-#include "windowing/testing/ScriptedTest.h"
+#include "DialogsFixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace Windowing;
-
-namespace {
-
-class FaunwrightDialogs : public Testing::ScriptedTest {
-protected:
-    void SetUp() override
-    {
-        Application.CreateForm(HTLMDialog);
-        Application.CreateForm(MonsterDlg);
-        Application.CreateForm(EffectListDlg);
-        Application.CreateForm(MonsterBalanceForm);
-    }
-};
-
-}  // namespace
 
 TEST_F(FaunwrightDialogs, HaveTheirCaptionsBordersAndSizes)
 {

@@ -2,6 +2,7 @@
 #include "rpgsystem/EffectTypeBundle.h"
 
 #include "support/ByteBuilder.h"
+#include "support/EffectImages.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ using RpgSystem::CEffectType;
 using RpgSystem::CEffectTypeBundle;
 using TestSupport::ByteBuilder;
 using TestSupport::TempDir;
+using EffectImages::AppendEffect;
+using EffectImages::StoredEffect;
 
 namespace {
 
@@ -34,48 +37,6 @@ std::array<std::int32_t, N> ToArray(const std::int32_t (&values)[N])
     std::array<std::int32_t, N> result;
     std::copy(values, values + N, result.begin());
     return result;
-}
-
-struct StoredEffect {
-    std::string name = "Spark";
-    std::int32_t int7 = 1000;
-};
-
-// The effect record of `version` as stored: fields in stored order, with the
-// value of each field made from its position in memory (Ints1 81, 82, 83;
-// Int9 16; Ints3 231 to 235, or the single 7 of versions 4 and 5).
-ByteBuilder& AppendEffect(ByteBuilder& b, int version, const StoredEffect& effect)
-{
-    b.i32(version).name(effect.name);
-    if (version >= 9)
-        b.name("Flash");
-    b.i32(2).i32(1).i32(3).i32(6);
-    if (version >= 4)
-        b.i32(81).i32(82).i32(83);
-    if (version >= 5)
-        b.i32(91).i32(92).i32(93);
-    b.i32(10).i32(11);
-    if (version >= 9)
-        b.i32(12).i32(13).i32(effect.int7);
-    b.i32(15);
-    if (version >= 2)
-        b.f32(0.25f);
-    if (version >= 6)
-        b.i32(231).i32(232).i32(233).i32(234).i32(235);
-    else if (version >= 4)
-        b.i32(7);
-    if (version >= 3)
-        b.i32(16);
-    b.i32(17).i32(18).i32(19).name("Ember");
-    if (version >= 10)
-        b.i32(24);
-    if (version >= 7)
-        b.i32(251).i32(252).i32(253).i32(254).i32(255).i32(256).str("burns");
-    if (version >= 8)
-        b.i32(22);
-    if (version >= 11)
-        b.i32(-7);
-    return b;
 }
 
 std::string Bundle(std::initializer_list<int> versions)

@@ -1,6 +1,6 @@
 #include "rpgsystem/ItemTypeBundle.h"
 
-#include "ItemImages.h"
+#include "support/ItemImages.h"
 
 #include <gtest/gtest.h>
 
