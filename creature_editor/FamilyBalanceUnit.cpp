@@ -213,7 +213,7 @@ void TMonsterBalanceForm::Button1Click(TObject*)
 {
     if (!MonsterBundle || !CurrentFamily)
         return;
-    MonsterBundle->RemoveFamily(CurrentFamily->Name);  // TODO identity
+    MonsterBundle->DeleteFamily(CurrentFamily);
     CurrentFamily = nullptr;
     RefreshFamilyList();
 }

@@ -1,6 +1,12 @@
 #include "creature_editor/FaunwrightMainUnit.h"
 
+#include "creature_editor/EffectListDlgUnit.h"
+#include "creature_editor/FamilyBalanceUnit.h"
+#include "creature_editor/HtmlDlgUnit.h"
+#include "creature_editor/HtmlSummary.h"
+#include "creature_editor/ItemListDlg.h"
 #include "creature_editor/NewMonsterUnit.h"
+#include "creature_editor/QuickRebalance.h"
 #include "rpgsystem/Names.h"
 #include "windowing/FormBuilding.h"
 
@@ -568,14 +574,14 @@ std::string TFaunwrightForm::FloatToText(float value)
     return FormatFixed2(static_cast<double>(value));
 }
 
-std::string TFaunwrightForm::FloatToWholeText(float value)
+std::string TFaunwrightForm::FloatToWholeText(double value)
 {
     if (!std::isfinite(value))
-        return FloatToText(value);
-    const double whole = std::trunc(static_cast<double>(value));
+        return FormatFixed2(value);
+    const double whole = std::trunc(value);
     if (whole == 0.0)
         return "0";
-    char buffer[64];
+    char buffer[320];  // the 309 digits of the largest double and a sign
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
     return std::string(buffer, result.ptr);
 }
@@ -1179,6 +1185,8 @@ void TFaunwrightForm::ReplaceBundle(std::unique_ptr<CMonsterTypeBundle> bundle)
         NewMonsterDlg->TemplateMonster = nullptr;
         NewMonsterDlg->NewMonster = nullptr;
     }
+    if (MonsterBalanceForm)
+        MonsterBalanceForm->ForgetBundle();
     MonsterBundle = std::move(bundle);
     RefreshCreatureList();
 }
@@ -1359,12 +1367,103 @@ void TFaunwrightForm::mi_deletemonsterClick(TObject*)
 
 // Quick Rebalance, the HTML summary, and the loot and spell lists.
 
-void TFaunwrightForm::btn_quickrebalanceClick(TObject*) {}
-void TFaunwrightForm::btn_htmlsummaryClick(TObject*) {}
-void TFaunwrightForm::btn_additemClick(TObject*) {}
-void TFaunwrightForm::btn_removeitemClick(TObject*) {}
-void TFaunwrightForm::btn_secondaryadditemClick(TObject*) {}
-void TFaunwrightForm::btn_secondaryremoveitemClick(TObject*) {}
-void TFaunwrightForm::btn_addspellClick(TObject*) {}
-void TFaunwrightForm::btn_removespellClick(TObject*) {}
-void TFaunwrightForm::btn_attackeffectClick(TObject*) {}
+// The level is the text of the level edit, which need not be the stored level.
+void TFaunwrightForm::btn_quickrebalanceClick(TObject*)
+{
+    if (!HasRecord())
+        return;
+    MonsterBalanceForm->MonsterBundle = MonsterBundle.get();
+    if (MonsterBalanceForm->ShowModal() != mrOk || !MonsterBalanceForm->CurrentFamily)
+        return;
+    const std::int32_t level = StrToInt(e_level->Text());
+    Faunwright::QuickRebalance(*CurrentMonster, *MonsterBalanceForm->CurrentFamily, level);
+    ShowMonster();
+}
+
+// The rows are the listed monsters, in the list's order, written to
+// "output.html" in the working folder.
+void TFaunwrightForm::btn_htmlsummaryClick(TObject*)
+{
+    if (!MonsterBundle)
+        return;
+    if (HTLMDialog->ShowModal() != mrOk)
+        return;
+    Faunwright::SHtmlColumnGroups groups;
+    groups.Stats = HTLMDialog->cb_stats->Checked();
+    groups.Attack = HTLMDialog->cb_attack->Checked();
+    groups.Movement = HTLMDialog->cb_movement->Checked();
+    groups.Loot = HTLMDialog->cb_loot->Checked();
+    if (Faunwright::WriteHtmlSummary("output.html", ListedMonsters, groups) != EFileResult::Done)
+        Application.MessageBox("Unable to open output file", "Error", ErrorFlags);
+}
+
+std::optional<std::string> TFaunwrightForm::ChooseItem()
+{
+    if (MonsterDlg->ShowModal() != mrOk)
+        return std::nullopt;
+    return MonsterDlg->SelectedItem;
+}
+
+std::optional<std::string> TFaunwrightForm::ChooseEffect()
+{
+    if (EffectListDlg->ShowModal() != mrOk)
+        return std::nullopt;
+    return EffectListDlg->SelectedEffect;
+}
+
+// An empty name, or one too long for a name field, is dropped.
+void TFaunwrightForm::AddChosenName(NameList list, std::optional<std::string> (TFaunwrightForm::*choose)())
+{
+    if (!HasRecord())
+        return;
+    const std::optional<std::string> name = (this->*choose)();
+    if (!name || name->empty() || name->size() >= Basic::CBinFile::NameWidth)
+        return;
+    (CurrentMonster->*list).emplace_back(name->c_str());
+    ShowMonster();
+}
+
+void TFaunwrightForm::RemoveSelectedName(TListBox* box, NameList list)
+{
+    if (!HasRecord())
+        return;
+    std::vector<CCharString>& names = CurrentMonster->*list;
+    const int line = box->ItemIndex();
+    if (line < 0 || line >= static_cast<int>(names.size()))
+        return;
+    names.erase(names.begin() + line);
+    ShowMonster();
+}
+
+void TFaunwrightForm::btn_additemClick(TObject*)
+{
+    AddChosenName(&CMonsterType::PrimaryItems, &TFaunwrightForm::ChooseItem);
+}
+
+void TFaunwrightForm::btn_secondaryadditemClick(TObject*)
+{
+    AddChosenName(&CMonsterType::SecondaryItems, &TFaunwrightForm::ChooseItem);
+}
+
+void TFaunwrightForm::btn_addspellClick(TObject*)
+{
+    AddChosenName(&CMonsterType::Spells, &TFaunwrightForm::ChooseEffect);
+}
+
+void TFaunwrightForm::btn_removeitemClick(TObject*) { RemoveSelectedName(lb_items, &CMonsterType::PrimaryItems); }
+
+void TFaunwrightForm::btn_secondaryremoveitemClick(TObject*)
+{
+    RemoveSelectedName(lb_secondaryitems, &CMonsterType::SecondaryItems);
+}
+
+void TFaunwrightForm::btn_removespellClick(TObject*) { RemoveSelectedName(lb_spells, &CMonsterType::Spells); }
+
+// Needs no monster: the edit's change handler stores the name when there is
+// one. An empty choice leaves the edit as it was.
+void TFaunwrightForm::btn_attackeffectClick(TObject*)
+{
+    const std::optional<std::string> name = ChooseEffect();
+    if (name && !name->empty())
+        e_attackeffect->SetText(*name);
+}

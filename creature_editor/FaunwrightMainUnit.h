@@ -4,6 +4,7 @@
 #include "windowing/Windowing.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // Faunwright's window: the creature list of one monster bundle and the
@@ -16,9 +17,9 @@ public:
 
     // A float with two decimals, as "%.2f" prints it.
     static std::string FloatToText(float value);
-    // A float's integer part, toward zero, in full decimal; NaN and the
+    // A number's integer part, toward zero, in full decimal; NaN and the
     // infinities as FloatToText shows them.
-    static std::string FloatToWholeText(float value);
+    static std::string FloatToWholeText(double value);
 
     void ShowMonster();
     void ShowStats();
@@ -335,6 +336,14 @@ private:
     void ShowChatLine(int kind);
     void StoreChatLine(int kind);
     void SpriteStep(std::int32_t sprite);
+
+    // The loot and spell lists: a name from a chooser, or none when it was
+    // not closed with OK.
+    using NameList = std::vector<Basic::CCharString> RpgSystem::CMonsterType::*;
+    std::optional<std::string> ChooseItem();
+    std::optional<std::string> ChooseEffect();
+    void AddChosenName(NameList list, std::optional<std::string> (TFaunwrightForm::*choose)());
+    void RemoveSelectedName(Windowing::TListBox* box, NameList list);
 
     // Replaces the bundle (or deletes it, for nullptr) and every pointer
     // into the old one: the current monster, the list lines' records, and
