@@ -268,20 +268,25 @@ void TForm1::AddNodeToTree(AChatNode* node, TTreeNode* parent, int index)
         int Index;
         int Depth;
     };
+    if (!node)
+        return;
     std::vector<SPending> pending{{node, parent, index, DepthOf(parent)}};
     while (!pending.empty()) {
         const SPending next = pending.back();
         pending.pop_back();
-        if (!next.Node)
-            continue;
         TTreeNode* item =
             tv_manuscript->Items().AddChild(next.Parent, IntToStr(next.Index) + ": " + GetNodeCaption(next.Node));
         TreeLinks.push_back({item, next.Node});
-        if (next.Depth < ExpandedDepthLimit)
-            item->Expand(false);
+        bool hasChildren = false;
         const std::vector<SFollowUp> followUps = FollowUpsOf(next.Node);
-        for (auto it = followUps.rbegin(); it != followUps.rend(); ++it)
-            pending.push_back({it->Node, item, it->Index, next.Depth + 1});
+        for (auto it = followUps.rbegin(); it != followUps.rend(); ++it) {
+            if (it->Node)
+                pending.push_back({it->Node, item, it->Index, next.Depth + 1});
+            hasChildren = hasChildren || it->Node;
+        }
+        // Opening an item without children would show nothing.
+        if (hasChildren && next.Depth < ExpandedDepthLimit)
+            item->Expand(false);
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(PalaveraTest, TreeShowsEveryNodeInPreOrderAndMapsItBack)
         ASSERT_NE(node, nullptr);
         const std::string& text = RichItems[i];
         EXPECT_EQ(text, text.substr(0, text.find(": ") + 2) + form().GetNodeCaption(node));
-        EXPECT_TRUE(items.Item(i)->Expanded());
+        EXPECT_EQ(items.Item(i)->Expanded(), items.Item(i)->Count() > 0);
         nodes.insert(node);
     }
     EXPECT_EQ(nodes.size(), RichItems.size());
