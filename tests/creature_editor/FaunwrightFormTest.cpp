@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
+
 using namespace Windowing;
 using Windowing::Testing::User;
 
@@ -12,4 +14,58 @@ TEST_F(FaunwrightTest, StartsWithoutABundle)
     EXPECT_EQ(f.GetMonsterBundle(), nullptr);
     EXPECT_EQ(f.l_directory->Caption(), "l_directory");
     EXPECT_EQ(f.pg_pages->ActivePage(), f.ts_lootinfo);
+}
+
+TEST_F(FaunwrightTest, RegionsSitWhereTheFormPlacesThem)
+{
+    TFaunwrightForm& f = form();
+    const struct {
+        TControl* region;
+        int left, top, width, height;
+    } rows[] = {
+        {f.gb_creaturelist, 8, 8, 161, 497},  {f.gb_creatureinfo, 176, 8, 593, 57},
+        {f.gb_creaturestats, 328, 72, 161, 361}, {f.gb_creaturetype, 176, 72, 145, 433},
+        {f.pg_pages, 496, 72, 273, 433},      {f.GroupBox2, 776, 8, 161, 497},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.region->Left(), row.left);
+        EXPECT_EQ(row.region->Top(), row.top);
+        EXPECT_EQ(row.region->Width(), row.width);
+        EXPECT_EQ(row.region->Height(), row.height);
+    }
+    EXPECT_EQ(f.i_spritecolor->Width(), 64);
+    EXPECT_EQ(f.i_spritecolor->Height(), 16);
+    EXPECT_FALSE(f.e_creaturename->Enabled());
+    std::vector<std::string> pages;
+    for (int i = 0; i < f.pg_pages->PageCount(); ++i)
+        pages.push_back(f.pg_pages->Pages(i)->Caption());
+    EXPECT_EQ(pages, (std::vector<std::string>{"Combat Info", "AI and NPC", "Spells", "Items and Coins", "Chatting"}));
+    EXPECT_EQ(f.cmb_levelranges->Items().Count(), 21);
+    EXPECT_EQ(f.cmb_levelranges->Items()[20], "190-210");
+    EXPECT_EQ(f.cmb_listtype->Text(), "All Kinds");
+    EXPECT_EQ(f.cmb_attackname->Items()[8], "\"squeez\"");
+}
+
+TEST_F(FaunwrightTest, MenusHaveTheirCaptionsAndShortcuts)
+{
+    TFaunwrightForm& f = form();
+    const struct {
+        TMenuItem* item;
+        const char* caption;
+        const char* keys;
+    } rows[] = {
+        {f.mi_newbundle, "New Monster Bundle", ""},       {f.mi_openbundle, "Open Monster Bundle...", "Ctrl+A"},
+        {f.mi_savebundle, "Save Monster Bundle", "Ctrl+S"}, {f.mi_savebundleas, "Save Monster Bundle As...", "Ctrl+Alt+S"},
+        {f.mi_export, "Export Monster...", ""},           {f.mi_import, "Import Monster...", "F9"},
+        {f.mi_exit, "Exit", ""},                          {f.mi_addmonster, "Add New...", "F5"},
+        {f.mi_copymonster, "Copy Current", "F7"},         {f.mi_deletemonster, "Delete Current", ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.item->Caption(), row.caption);
+        EXPECT_EQ(row.item->ShortCutKeys(), QKeySequence(row.keys)) << row.caption;
+    }
+    EXPECT_EQ(f.od_openbundle->Filter(), "Ysmeral Monster Bundle (*.ymb)|*.ymb");
+    EXPECT_EQ(f.sd_savemonster->Filter(), "Ysmeral Monstertype (*.mon)|*.mon");
+    EXPECT_TRUE(f.od_openmonster->HasOption(ofFileMustExist));
+    EXPECT_TRUE(f.sd_savebundle->HasOption(ofOverwritePrompt));
 }

@@ -1,0 +1,327 @@
+// The File and Monsters commands, each from one starting state.
+#include "FaunwrightFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+using namespace Windowing;
+using namespace FaunwrightTesting;
+using MonsterTest::StoredMonster;
+using RpgSystem::CMonsterType;
+using RpgSystem::CMonsterTypeBundle;
+using Windowing::Testing::User;
+using Names = std::vector<std::string>;
+
+namespace {
+
+const int ErrorFlags = MB_ICONEXCLAMATION;
+
+// rat is shown; Wolf and wolf come from a file that allows case duplicates.
+std::string StartFile()
+{
+    return BundleFile({Monster("rat", 5), Monster("Wolf", 20), Monster("wolf", 30), Monster("bat", 7)});
+}
+
+std::string MonFile(const std::string& dataName, int level = 3)
+{
+    StoredMonster monster = Monster(dataName, static_cast<std::uint8_t>(level));
+    return MonsterTest::MonsterImage(CMonsterType::CurrentVersion, monster);
+}
+
+Names BundleNames(const CMonsterTypeBundle* bundle)
+{
+    Names names;
+    if (!bundle)
+        return {"(no bundle)"};
+    for (const CMonsterType* type : const_cast<CMonsterTypeBundle*>(bundle)->GetMonsterTypes())
+        names.emplace_back(type->DataName);
+    return names;
+}
+
+Names FileNames(const std::string& path)
+{
+    CMonsterTypeBundle bundle;
+    if (bundle.LoadFile(path.c_str()) != Basic::EFileResult::Done)
+        return {"(unreadable)"};
+    return BundleNames(&bundle);
+}
+
+const Names StartNames = {"Wolf", "bat", "rat", "wolf"};
+
+class Commands : public FaunwrightTest {
+protected:
+    void Start(bool withBundle)
+    {
+        if (!withBundle)
+            return;
+        startPath = OpenBundle("start.ymb", StartFile());
+        ClickCreature("rat");
+    }
+
+    std::string Full()
+    {
+        const std::string path = dir.Path("full.ymb");
+        std::filesystem::create_symlink("/dev/full", path);
+        return path;
+    }
+
+    std::string Folder()
+    {
+        const std::string path = dir.Path("folder.mon");
+        std::filesystem::create_directory(path);
+        return path;
+    }
+
+    std::string startPath;
+};
+
+struct CommandRow {
+    const char* name;
+    std::function<void(TFaunwrightForm& f)> act;
+    Names bundle;            // in the bundle's order
+    Names list;              // the creature list's lines
+    std::string current;     // data name of the current monster, or "(none)"
+    std::string directory;   // file name in the test folder, or the text shown
+    bool hasFileName;
+    bool withBundle = true;
+};
+
+}  // namespace
+
+TEST_F(Commands, EachCommandLeavesTheWindowAsExpected)
+{
+    const Names wolfBatRat = {"Wolf", "bat", "rat", "wolf"};
+    const CommandRow rows[] = {
+        {"new",
+         [](TFaunwrightForm& f) { User::Click(f.mi_newbundle); },
+         {}, {}, "(none)", "start.ymb", false},
+        {"open good",
+         [this](TFaunwrightForm&) { this->OpenBundle("other.ymb", BundleFile({Monster("owl")})); },
+         {"owl"}, {"owl"}, "(none)", "other.ymb", true},
+        {"open truncated",
+         [this](TFaunwrightForm& f) {
+             const std::string whole = BundleFile({Monster("owl")});
+             this->script.ExpectFile(f.od_openbundle, this->dir.Write("short.ymb", whole.substr(0, whole.size() - 1)))
+                 .ExpectMessage("Unable to open bundle", "Error", ErrorFlags);
+             User::Click(f.mi_openbundle);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"save after open",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectMessage("Bundle saved!", "Message", MB_OK);
+             User::Click(f.mi_savebundle);
+             EXPECT_EQ(FileNames(this->startPath), StartNames);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"save after new asks for a name and says nothing",
+         [this](TFaunwrightForm& f) {
+             User::Click(f.mi_newbundle);
+             this->script.ExpectFile(f.sd_savebundle, this->dir.Path("new.ymb"));
+             User::Click(f.mi_savebundle);
+             EXPECT_EQ(FileNames(this->dir.Path("new.ymb")), Names{});
+         },
+         {}, {}, "(none)", "new.ymb", true},
+        {"save as",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.sd_savebundle, this->dir.Path("copy.ymb"));
+             User::Click(f.mi_savebundleas);
+             EXPECT_EQ(FileNames(this->dir.Path("copy.ymb")), StartNames);
+         },
+         StartNames, wolfBatRat, "rat", "copy.ymb", true},
+        {"save as failing",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.sd_savebundle, this->Full()).ExpectMessage("Unable to save bundle", "Error", ErrorFlags);
+             User::Click(f.mi_savebundleas);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"export",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.sd_savemonster, this->dir.Path("rat.mon"))
+                 .ExpectMessage("Monster exported", "Success", MB_OK);
+             User::Click(f.mi_export);
+             EXPECT_EQ(TestSupport::ReadAll(this->dir.Path("rat.mon")), MonFile("rat", 5));
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"export to a folder",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.sd_savemonster, this->Folder()).ExpectMessage("Unable to open file", "Error", ErrorFlags);
+             User::Click(f.mi_export);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"export to a full device",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.sd_savemonster, this->Full()).ExpectMessage("Unable to write file", "Error", ErrorFlags);
+             User::Click(f.mi_export);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"import a new monster",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.od_openmonster, this->dir.Write("owl.mon", MonFile("owl")));
+             User::Click(f.mi_import);
+         },
+         {"Wolf", "bat", "owl", "rat", "wolf"}, {"Wolf", "bat", "owl", "rat", "wolf"}, "rat", "start.ymb", true},
+        {"import truncated",
+         [this](TFaunwrightForm& f) {
+             const std::string whole = MonFile("owl");
+             this->script.ExpectFile(f.od_openmonster, this->dir.Write("owl.mon", whole.substr(0, whole.size() - 1)))
+                 .ExpectMessage("Unable to read file", "Error", ErrorFlags);
+             User::Click(f.mi_import);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"import replacing another monster",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.od_openmonster, this->dir.Write("bat.mon", MonFile("BAT")))
+                 .ExpectMessage("Monster already exists, replace?", "Already exists", MB_YESNO, IDYES);
+             User::Click(f.mi_import);
+             EXPECT_EQ(f.e_creaturename->Text(), "rat");
+         },
+         {"BAT", "Wolf", "rat", "wolf"}, {"BAT", "Wolf", "rat", "wolf"}, "rat", "start.ymb", true},
+        {"import replacing, answered No",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.od_openmonster, this->dir.Write("bat.mon", MonFile("BAT")))
+                 .ExpectMessage("Monster already exists, replace?", "Already exists", MB_YESNO, IDNO);
+             User::Click(f.mi_import);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"import replacing the shown monster",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.od_openmonster, this->dir.Write("rat.mon", MonFile("Rat")))
+                 .ExpectMessage("Monster already exists, replace?", "Already exists", MB_YESNO, IDYES);
+             User::Click(f.mi_import);
+             EXPECT_EQ(f.e_creaturename->Text(), "");  // the default record
+         },
+         {"Rat", "Wolf", "bat", "wolf"}, {"Rat", "Wolf", "bat", "wolf"}, "(none)", "start.ymb", true},
+        {"import a name held twice",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.od_openmonster, this->dir.Write("wolf.mon", MonFile("WOLF")))
+                 .ExpectMessage("The name must be unique", "Error", ErrorFlags);
+             User::Click(f.mi_import);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"import without a bundle",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectMessage("No bundle loaded", "Error", ErrorFlags);
+             User::Click(f.mi_import);
+         },
+         {"(no bundle)"}, {}, "(none)", "", false, false},
+        {"delete, answered No",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectMessage("Are you sure you want to delete rat?", "Delete monster?", MB_YESNO, IDNO);
+             User::Click(f.mi_deletemonster);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"delete, answered Yes",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectMessage("Are you sure you want to delete rat?", "Delete monster?", MB_YESNO, IDYES);
+             User::Click(f.mi_deletemonster);
+             EXPECT_EQ(f.e_creaturename->Text(), "");
+         },
+         {"Wolf", "bat", "wolf"}, {"Wolf", "bat", "wolf"}, "(none)", "start.ymb", true},
+        {"add new",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectModal(NewMonsterDlg, [] {
+                 EXPECT_EQ(NewMonsterDlg->le_itemdataname->Text(), "");
+                 User::Type(NewMonsterDlg->le_itemdataname, "ghost");
+                 User::Click(NewMonsterDlg->OKBtn);
+             });
+             User::Click(f.mi_addmonster);
+             EXPECT_EQ(f.GetCurrentMonster()->Level, 0);
+             EXPECT_EQ(f.e_creaturename->Text(), "ghost");
+             EXPECT_EQ(f.lb_creatures->ItemIndex(), -1);
+         },
+         {"Wolf", "bat", "ghost", "rat", "wolf"}, {"Wolf", "bat", "ghost", "rat", "wolf"}, "ghost", "start.ymb", true},
+        {"copy current",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectModal(NewMonsterDlg, [] {
+                 EXPECT_EQ(NewMonsterDlg->le_itemdataname->Text(), "rat");
+                 User::Paste(NewMonsterDlg->le_itemdataname, "rat2");
+                 User::Click(NewMonsterDlg->OKBtn);
+             });
+             User::Click(f.mi_copymonster);
+             EXPECT_EQ(f.GetCurrentMonster()->Level, 5);
+             EXPECT_EQ(f.e_level->Text(), "5");
+         },
+         {"Wolf", "bat", "rat", "rat2", "wolf"}, {"Wolf", "bat", "rat", "rat2", "wolf"}, "rat2", "start.ymb", true},
+    };
+    for (const CommandRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Start(row.withBundle);
+        TFaunwrightForm& f = form();
+        row.act(f);
+        script.Finish();
+        EXPECT_EQ(BundleNames(f.GetMonsterBundle()), row.bundle);
+        EXPECT_EQ(Lines(f.lb_creatures), row.list);
+        EXPECT_EQ(CurrentName(), row.current);
+        EXPECT_EQ(f.l_directory->Caption(), row.withBundle ? dir.Path(row.directory) : "l_directory");
+        EXPECT_EQ(f.GetHasFileName(), row.hasFileName);
+        // A fresh window for the next row.
+        TearDown();
+        SetUp();
+        std::filesystem::remove_all(dir.Path("full.ymb"));
+        std::filesystem::remove_all(dir.Path("folder.mon"));
+    }
+}
+
+TEST_F(Commands, CancelledDialogsChangeNothing)
+{
+    TFaunwrightForm& f = form();
+    const std::string path = OpenBundle("start.ymb", StartFile());
+    ClickCreature("rat");
+    script.ExpectFileCancel(f.od_openbundle)
+        .ExpectFileCancel(f.sd_savebundle)
+        .ExpectFileCancel(f.sd_savemonster)
+        .ExpectFileCancel(f.od_openmonster)
+        .ExpectModal(NewMonsterDlg, [] { User::Click(NewMonsterDlg->CancelBtn); });
+    User::Click(f.mi_openbundle);
+    User::Click(f.mi_savebundleas);
+    User::Click(f.mi_export);
+    User::Click(f.mi_import);
+    User::Click(f.mi_addmonster);
+    EXPECT_EQ(BundleNames(f.GetMonsterBundle()), StartNames);
+    EXPECT_EQ(CurrentName(), "rat");
+    EXPECT_EQ(f.l_directory->Caption(), path);
+}
+
+// Without a bundle the commands that need one do nothing at all.
+TEST_F(Commands, WithoutABundleNothingHappens)
+{
+    TFaunwrightForm& f = form();
+    for (TMenuItem* item : {f.mi_savebundle, f.mi_savebundleas, f.mi_export, f.mi_addmonster, f.mi_copymonster,
+                            f.mi_deletemonster})
+        User::Click(item);
+    EXPECT_EQ(f.GetMonsterBundle(), nullptr);
+    EXPECT_EQ(f.e_movesprite->Text(), "e_movesprite");
+}
+
+TEST_F(Commands, ShortcutsRunTheirCommands)
+{
+    TFaunwrightForm& f = form();
+    User::Click(f.mi_newbundle);
+    script.ExpectModal(NewMonsterDlg, [] { User::Click(NewMonsterDlg->CancelBtn); })
+        .ExpectFileCancel(f.od_openmonster)
+        .ExpectFileCancel(f.sd_savebundle)
+        .ExpectFileCancel(f.od_openbundle);
+    User::PressShortCut(&f, "F5");
+    User::PressShortCut(&f, "F9");
+    User::PressShortCut(&f, "Ctrl+S");
+    User::PressShortCut(&f, "Ctrl+A");
+}
+
+// Closing the window deletes the bundle and every pointer into it.
+TEST_F(Commands, ClosingDeletesTheBundle)
+{
+    TFaunwrightForm& f = form();
+    OpenBundle("start.ymb", StartFile());
+    ClickCreature("rat");
+    script.ExpectModal(NewMonsterDlg, [] { User::Click(NewMonsterDlg->CancelBtn); });
+    User::Click(f.mi_copymonster);
+    EXPECT_NE(NewMonsterDlg->TemplateMonster, nullptr);
+    User::Click(f.mi_exit);
+    EXPECT_EQ(f.GetMonsterBundle(), nullptr);
+    EXPECT_EQ(f.GetCurrentMonster(), nullptr);
+    EXPECT_TRUE(f.GetListedMonsters().empty());
+    EXPECT_EQ(NewMonsterDlg->TemplateMonster, nullptr);
+    EXPECT_EQ(NewMonsterDlg->MonsterBundle, nullptr);
+}
