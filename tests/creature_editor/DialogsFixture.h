@@ -4,6 +4,7 @@
 #include "creature_editor/FamilyBalanceUnit.h"
 #include "creature_editor/HtmlDlgUnit.h"
 #include "creature_editor/ItemListDlg.h"
+#include "rpgsystem/Names.h"
 #include "windowing/testing/ScriptedTest.h"
 
 #include "support/TempFiles.h"
