@@ -18,6 +18,9 @@ struct StoredEffect {
     std::int32_t type = 2;
     std::int32_t alignment = 1;
     std::int32_t color = 3;
+    std::string secondName = "Flash";
+    std::string text = "Ember";
+    std::string string = "burns";
 };
 
 // The effect record of `version` as stored: fields in stored order, with the
@@ -27,7 +30,7 @@ inline ByteBuilder& AppendEffect(ByteBuilder& b, int version, const StoredEffect
 {
     b.i32(version).name(effect.name);
     if (version >= 9)
-        b.name("Flash");
+        b.name(effect.secondName);
     b.i32(effect.type).i32(effect.alignment).i32(effect.color).i32(6);
     if (version >= 4)
         b.i32(81).i32(82).i32(83);
@@ -45,11 +48,11 @@ inline ByteBuilder& AppendEffect(ByteBuilder& b, int version, const StoredEffect
         b.i32(7);
     if (version >= 3)
         b.i32(16);
-    b.i32(17).i32(18).i32(19).name("Ember");
+    b.i32(17).i32(18).i32(19).name(effect.text);
     if (version >= 10)
         b.i32(24);
     if (version >= 7)
-        b.i32(251).i32(252).i32(253).i32(254).i32(255).i32(256).str("burns");
+        b.i32(251).i32(252).i32(253).i32(254).i32(255).i32(256).str(effect.string);
     if (version >= 8)
         b.i32(22);
     if (version >= 11)
