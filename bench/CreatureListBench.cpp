@@ -1,0 +1,150 @@
+// Refilling Faunwright's creature list with a bundle of 100,000 monster types
+// through a sort radio click (sort, filters, clear, adds, events), beside a
+// plain QListWidget with the same settings that sorts the same records the
+// same way and adds the same names with addItems, in the same iteration.
+// Counter x_plain: the window's time over the plain list's.
+
+#include "Generator.h"
+#include "RawIo.h"
+
+#include "creature_editor/FaunwrightMainUnit.h"
+#include "creature_editor/NewMonsterUnit.h"
+#include "windowing/testing/ScriptHost.h"
+#include "windowing/testing/User.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QStringList>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using RpgSystem::CMonsterType;
+using Windowing::Application;
+using Windowing::Testing::ScriptHost;
+using Windowing::Testing::User;
+using Clock = std::chrono::steady_clock;
+
+constexpr int MonsterCount = 100000;
+
+void Abort(const std::string& problem)
+{
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    std::abort();
+}
+
+void GenerateBundle(RpgSystem::CMonsterTypeBundle& bundle)
+{
+    Bench::Generator g;
+    static const char* const Kinds[] = {"goblin", "Wolf", "spider", "Troll", "bat", "skeleton", "imp", "Drake"};
+    for (int i = 0; i < MonsterCount; ++i) {
+        auto* monster = new CMonsterType;
+        std::snprintf(monster->DataName, sizeof monster->DataName, "%s_%d", Kinds[g.Between(0, 7)],
+                      g.Between(0, 9999999));
+        monster->Level = static_cast<std::uint8_t>(g.Between(0, 255));
+        monster->CreatureType = static_cast<std::uint8_t>(g.Between(0, 15));
+        bundle.GetMonsterTypes().push_back(monster);
+    }
+}
+
+bool NameLess(const CMonsterType* a, const CMonsterType* b)
+{
+    return std::strncmp(a->DataName, b->DataName, sizeof a->DataName) < 0;
+}
+
+bool LevelLess(const CMonsterType* a, const CMonsterType* b)
+{
+    return a->Level != b->Level ? a->Level < b->Level : NameLess(a, b);
+}
+
+// The same sort and the same lines as the window, with Qt's own calls.
+void FillPlainList(QListWidget& list, std::vector<CMonsterType*>& records, bool byName)
+{
+    std::sort(records.begin(), records.end(), byName ? NameLess : LevelLess);
+    QStringList names;
+    names.reserve(static_cast<int>(records.size()));
+    for (const CMonsterType* record : records)
+        if (record->Level <= 250)
+            names.append(QString::fromLatin1(record->DataName));
+    list.clear();
+    list.addItems(names);
+}
+
+void ShowEverything()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+void BM_RefillCreatureList(benchmark::State& state)
+{
+    RpgSystem::CMonsterTypeBundle generated;
+    GenerateBundle(generated);
+    Bench::SavedFile file("creature_list_bench.ymb");
+    file.Save(generated);
+
+    ScriptHost script(Abort);
+    Application.CreateForm(FaunwrightForm);
+    Application.CreateForm(NewMonsterDlg);
+    FaunwrightForm->Widget()->show();
+    script.ExpectFile(FaunwrightForm->od_openbundle, file.path);
+    User::Click(FaunwrightForm->mi_openbundle);
+    ShowEverything();
+
+    auto& shown = static_cast<QListWidget&>(*FaunwrightForm->lb_creatures->Widget());
+    QListWidget plain;
+    plain.setSelectionMode(shown.selectionMode());
+    plain.setUniformItemSizes(shown.uniformItemSizes());
+    plain.setFont(shown.font());
+    plain.resize(shown.size());
+    plain.show();
+    std::vector<CMonsterType*> records = FaunwrightForm->GetMonsterBundle()->GetMonsterTypes();
+
+    double windowSeconds = 0;
+    double plainSeconds = 0;
+    bool byName = true;
+    for (auto _ : state) {
+        byName = !byName;
+        const auto start = Clock::now();
+        User::Click(byName ? FaunwrightForm->rb_sortname : FaunwrightForm->rb_sortlevel);
+        ShowEverything();
+        const auto windowDone = Clock::now();
+        FillPlainList(plain, records, byName);
+        ShowEverything();
+        const auto plainDone = Clock::now();
+        const double window = std::chrono::duration<double>(windowDone - start).count();
+        state.SetIterationTime(window);
+        windowSeconds += window;
+        plainSeconds += std::chrono::duration<double>(plainDone - windowDone).count();
+    }
+    if (FaunwrightForm->lb_creatures->Items().Count() != plain.count())
+        state.SkipWithError("the two lists differ");
+    state.counters["plain_ms"] = 1000 * plainSeconds / static_cast<double>(state.iterations());
+    state.counters["x_plain"] = windowSeconds / plainSeconds;
+    script.Finish();
+    Application.DestroyForms();
+}
+
+BENCHMARK(BM_RefillCreatureList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Application.Initialize(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Application.Finalize();
+    return 0;
+}
