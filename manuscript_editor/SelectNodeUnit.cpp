@@ -154,8 +154,10 @@ void TNodeTypeDlg::CreateButtons()
 void TNodeTypeDlg::CreateDescriptions()
 {
     for (const SDescription& row : Descriptions) {
-        TLabel* label = AddLabel(this, row.Text, row.Left + DescriptionOffset, row.Top, DescriptionWidth, 13);
+        auto* label = new TLabel(this);
         label->SetWordWrap(true);
+        label->SetBounds(row.Left + DescriptionOffset, row.Top, DescriptionWidth, 13);
+        label->SetCaption(row.Text);
     }
     for (const auto& [left, top] : Bevels) {
         auto* bevel = Place<TBevel>(this, left, top, DescriptionOffset + DescriptionWidth, 2);

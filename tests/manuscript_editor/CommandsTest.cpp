@@ -240,3 +240,13 @@ TEST_F(PalaveraCommandsTest, ClickingEveryItemChangesNoByte)
     User::ClickEmpty(f.tv_manuscript);
     EXPECT_EQ(Saved(), before);
 }
+
+TEST_F(PalaveraCommandsTest, TabOrderFollowsTheGroupBoxes)
+{
+    TForm1& f = form();
+    const std::vector<TControl*> expected = {
+        f.btn_savemanu, f.btn_openmanu, f.btn_clearmanu, f.btn_startnode, f.tv_manuscript,
+        f.e_shopname,   f.e_scriptname, f.e_portrait,
+    };
+    EXPECT_EQ(FocusOrder(f, expected), Widgets(expected));
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWidget>
 
 using namespace Windowing;
@@ -185,14 +186,23 @@ TEST_F(PalaveraTest, ChooserTabOrderFollowsTheForm)
         d.btn_savenode,   d.btn_loadnode,     d.btn_teleport,      d.btn_setspawn,      d.btn_sendmessage,
         d.btn_jumpnode,   d.btn_escortnode,   d.btn_actobj,        d.btn_craftnode,     d.btn_itemstoragenode,
     };
-    std::vector<QWidget*> chain;
-    for (QWidget* w = d.Widget()->nextInFocusChain(); w != d.Widget(); w = w->nextInFocusChain()) {
-        for (TControl* control : expected)
-            if (control->Widget() == w)
-                chain.push_back(w);
+    EXPECT_EQ(FocusOrder(d, expected), Widgets(expected));
+}
+
+// Each description wraps within its column and stays clear of the others.
+TEST_F(PalaveraTest, ChooserDescriptionsFitBesideTheirButtons)
+{
+    const QList<QLabel*> labels = NodeTypeDlg->Widget()->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 18);
+    const QRect client(0, 0, NodeTypeDlg->ClientWidth(), NodeTypeDlg->ClientHeight());
+    for (const QLabel* label : labels) {
+        const QRect box = label->geometry();
+        EXPECT_TRUE(client.contains(box)) << label->text().toStdString();
+        EXPECT_GT(box.width(), 200);
+        for (const QLabel* other : labels) {
+            if (other != label) {
+                EXPECT_FALSE(box.intersects(other->geometry())) << label->text().toStdString();
+            }
+        }
     }
-    std::vector<QWidget*> expectedWidgets;
-    for (TControl* control : expected)
-        expectedWidgets.push_back(control->Widget());
-    EXPECT_EQ(chain, expectedWidgets);
 }

@@ -6,6 +6,9 @@
 #include "support/TempFiles.h"
 #include "windowing/testing/ScriptedTest.h"
 
+#include <QWidget>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,26 @@ protected:
         for (int i = 0; i < items.Count(); ++i)
             texts.push_back(items.Item(i)->Text());
         return texts;
+    }
+
+    static std::vector<QWidget*> Widgets(const std::vector<Windowing::TControl*>& controls)
+    {
+        std::vector<QWidget*> widgets;
+        for (Windowing::TControl* control : controls)
+            widgets.push_back(control->Widget());
+        return widgets;
+    }
+
+    // The widgets of `controls` in the order in which Tab reaches them.
+    static std::vector<QWidget*> FocusOrder(Windowing::TForm& form, const std::vector<Windowing::TControl*>& controls)
+    {
+        const std::vector<QWidget*> wanted = Widgets(controls);
+        std::vector<QWidget*> order;
+        for (QWidget* w = form.Widget()->nextInFocusChain(); w != form.Widget(); w = w->nextInFocusChain()) {
+            if (std::find(wanted.begin(), wanted.end(), w) != wanted.end())
+                order.push_back(w);
+        }
+        return order;
     }
 
     TestSupport::TempDir dir;
