@@ -343,6 +343,7 @@ bool TForm1::ChooseRootNode()
     return NodeTypeDlg->ChooseNode(Manuscript->GetRootNode(), [this](AChatNode* chosen, bool freeOld) {
         CurrentNode = nullptr;
         Manuscript->SetRootNode(chosen, freeOld);
+        return Manuscript->GetRootNode() == chosen;
     });
 }
 

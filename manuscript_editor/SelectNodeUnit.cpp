@@ -171,13 +171,20 @@ void TNodeTypeDlg::BindHandlers()
         (this->*row.Button)->OnClick = Bind(this, row.Handler);
 }
 
-bool TNodeTypeDlg::ChooseNode(AChatNode* current, const std::function<void(AChatNode*, bool)>& place)
+bool TNodeTypeDlg::ChooseNode(AChatNode* current, const std::function<bool(AChatNode*, bool)>& place)
 {
     SelectedNode = current;
+    AChatNode* const stored = SavedNode;
     const bool chosen = ShowModal() == mrOk;
     AChatNode* node = std::exchange(SelectedNode, nullptr);
-    if (chosen)
-        place(node, DeleteOldNode);
+    if (!chosen || place(node, DeleteOldNode) || !node)
+        return chosen;
+    if (node == stored) {
+        SavedNode = node;
+        btn_loadnode->SetEnabled(true);
+    } else {
+        delete node;
+    }
     return chosen;
 }
 

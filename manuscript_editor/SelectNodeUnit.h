@@ -26,9 +26,11 @@ public:
 
     // The protocol of a place: shows the dialog for the node now there; on
     // OK hands the chosen node and whether to free the old one to `place`,
-    // then forgets the chosen node. False when the window was closed.
+    // which answers whether the place now holds it, then forgets the chosen
+    // node. A node the place refused is freed, or kept again when it came
+    // from the store. False when the window was closed.
     bool ChooseNode(RpgSystem::AChatNode* current,
-                    const std::function<void(RpgSystem::AChatNode* chosen, bool freeOld)>& place);
+                    const std::function<bool(RpgSystem::AChatNode* chosen, bool freeOld)>& place);
 
     Windowing::TButton* btn_nullnode;
     Windowing::TButton* btn_chatnode;

@@ -16,15 +16,6 @@ std::string CountCaption(std::size_t bytes)
     return "Letter count: " + std::to_string(bytes) + LimitSuffix;
 }
 
-TLabel* AddWrappingLabel(TControl* parent, const char* caption, int left, int top, int width, int height)
-{
-    auto* label = Place<TLabel>(parent, left, top, width, height);
-    label->SetAutoSize(false);
-    label->SetWordWrap(true);
-    label->SetCaption(caption);
-    return label;
-}
-
 // Line-break and tab codes take effect; colour codes vanish.
 std::string PreviewNpcText(const std::string& text)
 {

@@ -47,6 +47,17 @@ inline TLabel* AddLabel(TControl* parent, const std::string& caption, int left, 
     return label;
 }
 
+// A label of fixed size whose text wraps at its width.
+inline TLabel* AddWrappingLabel(TControl* parent, const std::string& caption, int left, int top, int width,
+                                int height)
+{
+    auto* label = Place<TLabel>(parent, left, top, width, height);
+    label->SetAutoSize(false);
+    label->SetWordWrap(true);
+    label->SetCaption(caption);
+    return label;
+}
+
 inline TGroupBox* AddGroupBox(TControl* parent, const std::string& caption, int left, int top, int width,
                               int height)
 {

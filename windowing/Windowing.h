@@ -32,8 +32,8 @@
 // SetDefaultExt(".ext"), SetOptions(ofFileMustExist | ...), Execute, FileName),
 // TColorDialog (Color, Execute). Helpers: StrToInt, TextToInt, TextToReal,
 // TextToFloat, FormatFixed2, IntToStr, UIntToStr (Numbers.h); for form
-// constructors and fills, UpdatingScope, Place, AddButton, AddLabel and
-// AddGroupBox (FormBuilding.h).
+// constructors and fills, UpdatingScope, Place, AddButton, AddLabel,
+// AddWrappingLabel and AddGroupBox (FormBuilding.h).
 //
 // Events fire exactly as each control's header says: the program's own change
 // to a different value fires synchronously inside the setter (SetText,
