@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 build=$1
 runs=${YS_FUZZ_RUNS:-20000}
 work=$(mktemp -d)
+# The targets that drive an editor's window need no display.
+export QT_QPA_PLATFORM=offscreen
 trap 'rm -rf "$work"' EXIT
 
 status=0
