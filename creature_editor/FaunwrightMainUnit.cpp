@@ -244,19 +244,19 @@ void TFaunwrightForm::CreateTypeControls()
     e_experience = AddEdit(gb_creaturetype, "1", 48, 144, 89);
 
     gb_gender = AddGroupBox(gb_creaturetype, "Gender", 8, 168, 129, 57);
-    rb_male = AddRadio(gb_gender, "Male", 8, 16, 57);
-    rb_female = AddRadio(gb_gender, "Female", 64, 16, 57);
-    rb_randomgender = AddRadio(gb_gender, "Random", 8, 34, 57);
-    rb_nogender = AddRadio(gb_gender, "n/a", 64, 34, 57);
+    rb_male = AddRadio(gb_gender, "Male", 6, 16, 60);
+    rb_female = AddRadio(gb_gender, "Female", 68, 16, 58);
+    rb_randomgender = AddRadio(gb_gender, "Random", 6, 34, 60);
+    rb_nogender = AddRadio(gb_gender, "n/a", 68, 34, 58);
     rb_randomgender->SetChecked(true);
 
     rb_soulcolor = AddGroupBox(gb_creaturetype, "Soul Color", 8, 228, 129, 73);
-    rb_white = AddRadio(rb_soulcolor, "White", 8, 16, 57);
-    rb_red = AddRadio(rb_soulcolor, "Red", 64, 16, 57);
-    rb_green = AddRadio(rb_soulcolor, "Green", 8, 34, 57);
-    rb_blue = AddRadio(rb_soulcolor, "Blue", 64, 34, 57);
-    rb_yellow = AddRadio(rb_soulcolor, "Yellow", 8, 52, 57);
-    rb_randomcolor = AddRadio(rb_soulcolor, "Random", 64, 52, 57);
+    rb_white = AddRadio(rb_soulcolor, "White", 6, 16, 60);
+    rb_red = AddRadio(rb_soulcolor, "Red", 68, 16, 58);
+    rb_green = AddRadio(rb_soulcolor, "Green", 6, 34, 60);
+    rb_blue = AddRadio(rb_soulcolor, "Blue", 68, 34, 58);
+    rb_yellow = AddRadio(rb_soulcolor, "Yellow", 6, 52, 60);
+    rb_randomcolor = AddRadio(rb_soulcolor, "Random", 68, 52, 58);
     rb_randomcolor->SetChecked(true);
 
     gb_deity = AddGroupBox(gb_creaturetype, "Deity", 8, 304, 129, 73);
@@ -417,9 +417,11 @@ void TFaunwrightForm::CreateChatPage()
 void TFaunwrightForm::CreateNotes()
 {
     GroupBox2 = AddGroupBox(this, "Designer's Notes", 776, 8, 161, 497);
-    l_notes = AddLabel(GroupBox2, "l_notes", 8, 16, 145, 441);
+    l_notes = new TLabel(GroupBox2);
     l_notes->SetAutoSize(false);
     l_notes->SetWordWrap(true);
+    l_notes->SetBounds(8, 16, 145, 441);
+    l_notes->SetCaption("l_notes");
     e_notes = AddEdit(GroupBox2, "", 8, 464, 145);
 }
 

@@ -5,29 +5,37 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$1
 runs=${YS_FUZZ_RUNS:-20000}
+# Targets that drive an editor's window take far longer per input.
+window_runs=${YS_FUZZ_WINDOW_RUNS:-3000}
 work=$(mktemp -d)
 # The targets that drive an editor's window need no display.
 export QT_QPA_PLATFORM=offscreen
+# Font caches that Qt's system libraries keep are not the targets' leaks.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
 trap 'rm -rf "$work"' EXIT
 
 status=0
 for target in "$build"/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
+  target_runs=$runs
+  if ldd "$target" | grep -q libQt6Widgets; then
+    target_runs=$window_runs
+  fi
   corpus="$work/$name"
   mkdir -p "$corpus"
   if [ -d "fuzz/corpus/$name" ]; then
     cp -r "fuzz/corpus/$name/." "$corpus/"
   fi
   # Deep nesting must be caught too: the targets run on a small stack.
-  if ! (ulimit -s 1024; "$target" -runs="$runs" -seed=1 -timeout=10 \
+  if ! (ulimit -s 1024; "$target" -runs="$target_runs" -seed=1 -timeout=10 \
           -rss_limit_mb=1024 -malloc_limit_mb=256 -max_len=65536 \
           -artifact_prefix="$work/" "$corpus" >"$work/$name.log" 2>&1); then
     echo "FUZZ FAILED: $name"
     tail -n 60 "$work/$name.log"
     status=1
   else
-    echo "fuzz ok: $name ($(grep -c . "$work/$name.log") log lines, $runs runs)"
+    echo "fuzz ok: $name ($(grep -c . "$work/$name.log") log lines, $target_runs runs)"
   fi
 done
 exit $status

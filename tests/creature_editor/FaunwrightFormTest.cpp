@@ -33,6 +33,8 @@ TEST_F(FaunwrightTest, RegionsSitWhereTheFormPlacesThem)
         EXPECT_EQ(row.region->Width(), row.width);
         EXPECT_EQ(row.region->Height(), row.height);
     }
+    EXPECT_EQ(f.l_notes->Width(), 145);
+    EXPECT_EQ(f.l_notes->Height(), 441);
     EXPECT_EQ(f.i_spritecolor->Width(), 64);
     EXPECT_EQ(f.i_spritecolor->Height(), 16);
     EXPECT_FALSE(f.e_creaturename->Enabled());
