@@ -7,26 +7,46 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Fuzz {
 
-inline const char* WriteInput(const std::uint8_t* data, std::size_t size)
+// The folder for this process's scratch files: a memory file system when
+// there is one, since the files are rewritten for every run.
+inline const std::string& ScratchFolder()
 {
-    static std::string path = [] {
-        std::string pattern = "/tmp/ysfuzz.XXXXXX";
-        const int fd = mkstemp(pattern.data());
+    static const std::string folder = [] {
+        struct stat info {};
+        return std::string(stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) ? "/dev/shm" : "/tmp");
+    }();
+    return folder;
+}
+
+// The file each input is written to; never destroyed, so that the exit
+// handler can still remove it.
+inline const char* InputPath()
+{
+    static const std::string* const path = [] {
+        auto* made = new std::string(ScratchFolder() + "/ysfuzz.XXXXXX");
+        const int fd = mkstemp(made->data());
         if (fd >= 0)
             close(fd);
-        std::atexit([] { unlink(path.c_str()); });
-        return pattern;
+        std::atexit([] { unlink(path->c_str()); });
+        return made;
     }();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    return path->c_str();
+}
+
+inline const char* WriteInput(const std::uint8_t* data, std::size_t size)
+{
+    const char* path = InputPath();
+    std::FILE* file = std::fopen(path, "wb");
     if (file) {
         std::fwrite(data, 1, size, file);
         std::fclose(file);
     }
-    return path.c_str();
+    return path;
 }
 
 }  // namespace Fuzz

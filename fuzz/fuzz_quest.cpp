@@ -1,4 +1,5 @@
 #include "FuzzInput.h"
+#include "RoundTrip.h"
 
 #include "quest_editor/QuestType.h"
 
@@ -35,5 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A failed read must leave the quest as it was: cleared.
     if (!HasTextFields(quest) || (!loaded && !(quest == RpgSystem::CQuestType())))
         std::abort();
+    if (loaded)
+        Fuzz::CheckSaveReadSave(quest);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "FuzzInput.h"
+#include "RoundTrip.h"
 
 #include "rpgsystem/MonsterTypeBundle.h"
 
@@ -6,13 +7,13 @@
 #include <cstdint>
 
 // Reads the input as a monster bundle, twice into one bundle, so that a read
-// that succeeds also replaces a filled bundle; a bundle that reads is written
-// back out.
+// that succeeds also replaces a filled bundle; a bundle that reads must come
+// back in: saved, read back and saved again, to the same bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const char* path = Fuzz::WriteInput(data, size);
     RpgSystem::CMonsterTypeBundle bundle;
     if (bundle.LoadFile(path) == Basic::EFileResult::Done && bundle.LoadFile(path) == Basic::EFileResult::Done)
-        bundle.SaveFile("/dev/null");
+        Fuzz::CheckSaveReadSave(bundle);
     return 0;
 }
