@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 namespace Faunwright {
 
@@ -173,14 +174,18 @@ bool WriteAll(std::FILE* file, std::string& text)
 
 void AppendEscaped(std::string& out, const char* name)
 {
-    for (const char* c = name; *c; ++c) {
-        switch (*c) {
+    while (*name) {
+        const std::size_t plain = std::strcspn(name, "&<>\"");
+        out.append(name, plain);
+        name += plain;
+        switch (*name) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
-        default: out += *c;
+        default: return;
         }
+        ++name;
     }
 }
 
