@@ -123,6 +123,15 @@ TEST_F(Commands, EachCommandLeavesTheWindowAsExpected)
              EXPECT_EQ(FileNames(this->dir.Path("new.ymb")), Names{});
          },
          {}, {}, "(none)", "new.ymb", true},
+        {"save failing",
+         [this](TFaunwrightForm& f) {
+             std::filesystem::remove(this->startPath);
+             std::filesystem::create_directory(this->startPath);
+             this->script.ExpectMessage("Unable to save bundle", "Error", ErrorFlags);
+             User::Click(f.mi_savebundle);
+             std::filesystem::remove(this->startPath);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
         {"save as",
          [this](TFaunwrightForm& f) {
              this->script.ExpectFile(f.sd_savebundle, this->dir.Path("copy.ymb"));
@@ -324,4 +333,16 @@ TEST_F(Commands, ClosingDeletesTheBundle)
     EXPECT_TRUE(f.GetListedMonsters().empty());
     EXPECT_EQ(NewMonsterDlg->TemplateMonster, nullptr);
     EXPECT_EQ(NewMonsterDlg->MonsterBundle, nullptr);
+}
+
+// Delete Current removes the record shown, not the first of its name.
+TEST_F(Commands, DeleteRemovesTheRecordShown)
+{
+    TFaunwrightForm& f = form();
+    OpenBundle("twins.ymb", BundleFile({Monster("Wolf", 20), Monster("wolf", 30)}));
+    User::ClickLine(f.lb_creatures, 1);
+    script.ExpectMessage("Are you sure you want to delete wolf?", "Delete monster?", MB_YESNO, IDYES);
+    User::Click(f.mi_deletemonster);
+    EXPECT_EQ(BundleNames(f.GetMonsterBundle()), Names{"Wolf"});
+    EXPECT_EQ(f.GetMonsterBundle()->GetMonsterTypes()[0]->Level, 20);
 }

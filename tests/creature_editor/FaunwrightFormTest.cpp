@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Windowing;
 using Windowing::Testing::User;
@@ -70,4 +74,26 @@ TEST_F(FaunwrightTest, MenusHaveTheirCaptionsAndShortcuts)
     EXPECT_EQ(f.sd_savemonster->Filter(), "Ysmeral Monstertype (*.mon)|*.mon");
     EXPECT_TRUE(f.od_openmonster->HasOption(ofFileMustExist));
     EXPECT_TRUE(f.sd_savebundle->HasOption(ofOverwritePrompt));
+}
+
+TEST_F(FaunwrightTest, TabOrderFollowsTheRegions)
+{
+    TFaunwrightForm& f = form();
+    const std::vector<TControl*> expected = {
+        f.lb_creatures,  f.btn_htmlsummary, f.rb_sortname,    f.cmb_levelranges, f.cmb_listtype,
+        f.btn_copyname,  f.e_displayname,   f.lb_stats,       f.btn_quickrebalance, f.e_value,
+        f.e_maxhp,       f.cb_causesdarkness, f.cmb_creaturetype, f.e_sprite,    f.e_movesprite,
+        f.e_level,       f.rb_male,         f.rb_white,       f.rb_gifted,       f.le_team,
+        f.cmb_attacktype, f.cb_usesshield,  f.cmb_behaviour,  f.e_script,        f.e_magictime,
+        f.e_cpchance,    f.lb_items,        f.lb_idlechat,    f.e_deathchat,     f.e_notes,
+    };
+    std::vector<QWidget*> expectedWidgets;
+    for (TControl* control : expected)
+        expectedWidgets.push_back(control->Widget());
+    std::vector<QWidget*> chain;
+    for (QWidget* w = f.Widget()->nextInFocusChain(); w != f.Widget(); w = w->nextInFocusChain()) {
+        if (std::find(expectedWidgets.begin(), expectedWidgets.end(), w) != expectedWidgets.end())
+            chain.push_back(w);
+    }
+    EXPECT_EQ(chain, expectedWidgets);
 }
