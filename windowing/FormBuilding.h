@@ -51,9 +51,10 @@ inline TLabel* AddLabel(TControl* parent, const std::string& caption, int left, 
 inline TLabel* AddWrappingLabel(TControl* parent, const std::string& caption, int left, int top, int width,
                                 int height)
 {
-    auto* label = Place<TLabel>(parent, left, top, width, height);
+    auto* label = new TLabel(parent);
     label->SetAutoSize(false);
     label->SetWordWrap(true);
+    label->SetBounds(left, top, width, height);
     label->SetCaption(caption);
     return label;
 }

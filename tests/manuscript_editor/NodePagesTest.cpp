@@ -280,6 +280,8 @@ TEST_F(PagesTest, FormStartsWithThePagesInitialValues)
     EXPECT_TRUE(form().rb_takenormalcurrency->Checked());
     EXPECT_TRUE(form().rb_setqueststarted->Checked());
     EXPECT_TRUE(form().rb_actobjactivate->Checked());
+    EXPECT_EQ(form().l_chatoptionstext->Width(), 313);
+    EXPECT_EQ(form().l_chatoptionstext->Height(), 30);
 }
 
 // Before any manuscript a click does nothing; a click that leaves no item

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, Preview, ::testing::ValuesIn(PreviewCases),
 TEST_F(TextEditDlgTest, StartsEmptyAndShowsTheGivenText)
 {
     EXPECT_EQ(dialog().l_count->Caption(), Count(0));
+    EXPECT_EQ(dialog().l_textview->Width(), 256);
+    EXPECT_EQ(dialog().l_textview->Height(), 369);
     dialog().EditText = "Hi\xA7n\xA7" "2there";
     script.ExpectModal(TextEditDlg, [&] {
         EXPECT_EQ(dialog().e_text->Text(), "Hi\xA7n\xA7" "2there");
