@@ -1,7 +1,8 @@
 #pragma once
 
 // The raw I/O that the record benchmarks compare themselves with: the same
-// bytes read in one go, and written and made durable the way a save is.
+// bytes read in one go into a warm, reused buffer, and written and synced
+// to the disk the way a save is.
 
 #include "basic/RecordFile.h"
 
@@ -11,9 +12,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace Bench {
 
@@ -29,6 +32,31 @@ inline std::string RawRead(const std::string& path)
     }
     return bytes;
 }
+
+// The raw read that loads are measured against: the whole file read into
+// one buffer that every iteration reuses, so that neither the file (in the
+// page cache) nor the buffer (touched once here) is met for the first time.
+class RawReader {
+public:
+    explicit RawReader(std::size_t bytes) : m_Buffer(bytes + 1, '\0') {}
+
+    // True when the file holds exactly the expected number of bytes.
+    bool Read(const std::string& path)
+    {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        std::size_t total = 0;
+        ssize_t got;
+        while ((got = read(fd, m_Buffer.data() + total, m_Buffer.size() - total)) > 0)
+            total += static_cast<std::size_t>(got);
+        close(fd);
+        return got == 0 && total + 1 == m_Buffer.size();
+    }
+
+private:
+    std::vector<char> m_Buffer;
+};
 
 inline bool RawWrite(const std::string& path, const std::string& bytes)
 {
@@ -113,10 +141,11 @@ template <typename Record>
 void CompareLoad(benchmark::State& state, const std::string& path, std::size_t bytes)
 {
     std::unique_ptr<Record> record;
+    RawReader raw(bytes);
     Detail::Compare(
         state, bytes, [&] { record = std::make_unique<Record>(); },
         [&] { return Basic::LoadFromPath(*record, path.c_str()) == Basic::EFileResult::Done; },
-        [&] { return RawRead(path).size() == bytes; });
+        [&] { return raw.Read(path); });
 }
 
 // Saving `record` to `path` beside the raw write of `bytes` to another file.
