@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <sys/stat.h>
 
 namespace Basic {
@@ -11,10 +12,30 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
-constexpr std::size_t ReadChunkSize = 64 * 1024;
-constexpr std::size_t WriteChunkSize = 64 * 1024;
+constexpr std::size_t BufferSize = 64 * 1024;
 // ReadString appends a stored string in steps of at most this many bytes.
 constexpr int StringStepSize = 1023;
+
+// The buffer of the last file closed, kept for the next one. Beside saving
+// the allocation, this keeps loads from making a large heap request, which
+// would first consolidate everything freed since the last one (a whole
+// record tree when a document is replaced).
+std::unique_ptr<char[]>& SpareBuffer()
+{
+    thread_local std::unique_ptr<char[]> spare;
+    return spare;
+}
+
+std::unique_ptr<char[]> TakeBuffer()
+{
+    if (SpareBuffer())
+        return std::move(SpareBuffer());
+    return std::make_unique_for_overwrite<char[]>(BufferSize);
+}
+
+// The stream reads and writes whole buffers of ours, so it needs none of its
+// own (which the heap would hand out as a large request, too).
+void Unbuffer(std::FILE* stream) { std::setvbuf(stream, nullptr, _IONBF, 0); }
 
 }  // namespace
 
@@ -33,6 +54,14 @@ CBinFile::~CBinFile()
     if (IsOpen() && !m_Writing)
         std::fclose(Handle);
     // A file being written that was never closed is discarded by m_Save.
+    GiveBackBuffer();
+}
+
+void CBinFile::GiveBackBuffer()
+{
+    if (m_Buffer && !SpareBuffer())
+        SpareBuffer() = std::move(m_Buffer);
+    m_Buffer.reset();
 }
 
 void CBinFile::OpenForReading(const char* path)
@@ -45,9 +74,10 @@ void CBinFile::OpenForReading(const char* path)
         std::fclose(stream);
         return;
     }
+    Unbuffer(stream);
     Handle = stream;
     Size = info.st_size;
-    m_ReadBuffer.resize(ReadChunkSize);
+    m_Buffer = TakeBuffer();
     if (Size < 2)
         return;
     char mark[2];
@@ -56,7 +86,7 @@ void CBinFile::OpenForReading(const char* path)
         return;
     }
     // Back to the first byte, which is still in the buffer.
-    m_ReadNext = m_ReadBuffer.data();
+    m_ReadNext = m_Buffer.get();
     m_Position = 0;
 }
 
@@ -64,7 +94,10 @@ void CBinFile::OpenForWriting(const char* path)
 {
     Handle = m_Save.Begin(path);
     m_Writing = IsOpen();
-    m_WriteBuffer.reserve(WriteChunkSize);
+    if (!m_Writing)
+        return;
+    Unbuffer(Handle);
+    m_Buffer = TakeBuffer();
 }
 
 bool CBinFile::Close()
@@ -77,13 +110,14 @@ bool CBinFile::Close()
     else
         ok = std::fclose(Handle) == 0;
     Handle = nullptr;
+    GiveBackBuffer();
     return ok;
 }
 
 bool CBinFile::Fill()
 {
-    const std::size_t got = std::fread(m_ReadBuffer.data(), 1, m_ReadBuffer.size(), Handle);
-    m_ReadNext = m_ReadBuffer.data();
+    const std::size_t got = std::fread(m_Buffer.get(), 1, BufferSize, Handle);
+    m_ReadNext = m_Buffer.get();
     m_ReadEnd = m_ReadNext + got;
     return got > 0;
 }
@@ -189,10 +223,10 @@ int CBinFile::ReadCount(int minEntryBytes)
 
 bool CBinFile::FlushWrites()
 {
-    if (!m_WriteBuffer.empty()) {
-        if (std::fwrite(m_WriteBuffer.data(), 1, m_WriteBuffer.size(), Handle) != m_WriteBuffer.size())
+    if (m_WriteUsed > 0) {
+        if (std::fwrite(m_Buffer.get(), 1, m_WriteUsed, Handle) != m_WriteUsed)
             m_Failed = true;
-        m_WriteBuffer.clear();
+        m_WriteUsed = 0;
     }
     return !m_Failed;
 }
@@ -203,9 +237,18 @@ bool CBinFile::WriteBytes(const char* buffer, int n)
         m_Failed = true;
         return false;
     }
-    m_WriteBuffer.append(buffer, n);
-    if (m_WriteBuffer.size() >= WriteChunkSize)
+    const auto size = static_cast<std::size_t>(n);
+    if (size > BufferSize - m_WriteUsed) {
         FlushWrites();
+        if (size >= BufferSize) {
+            if (std::fwrite(buffer, 1, size, Handle) != size)
+                m_Failed = true;
+            return !m_Failed;
+        }
+    }
+    if (size > 0)
+        std::memcpy(m_Buffer.get() + m_WriteUsed, buffer, size);
+    m_WriteUsed += size;
     return !m_Failed;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,7 @@ private:
     void OpenForWriting(const char* path);
     bool Fill();
     bool FlushWrites();
+    void GiveBackBuffer();
 
     template <typename T>
     T ReadValue()
@@ -103,10 +105,12 @@ private:
     bool m_Writing = false;
     bool m_Failed = false;
     std::int64_t m_Position = 0;
-    std::vector<char> m_ReadBuffer;
+    // The bytes read ahead, or written behind; kept for the next file when
+    // this one is done with it.
+    std::unique_ptr<char[]> m_Buffer;
     const char* m_ReadNext = nullptr;
     const char* m_ReadEnd = nullptr;
-    std::string m_WriteBuffer;
+    std::size_t m_WriteUsed = 0;
     CSafeSave m_Save;
 };
 

@@ -5,7 +5,16 @@
 
 namespace Basic {
 
-CCharString::CCharString() { Assign("", 0); }
+namespace {
+
+// Every empty text that was not allocated on its own shares this terminator,
+// so that records built by the hundred thousand do not allocate for their
+// empty texts. A caller may only ever write the terminator into it.
+char SharedEmptyText[1] = {'\0'};
+
+}  // namespace
+
+CCharString::CCharString() : m_Text(SharedEmptyText) {}
 
 CCharString::CCharString(const char* text)
 {
@@ -23,11 +32,18 @@ CCharString::CCharString(const CCharString& other)
         Assign("", 0);
 }
 
-CCharString::~CCharString() { delete[] m_Text; }
+CCharString::~CCharString() { Release(); }
+
+void CCharString::Release()
+{
+    if (m_Text != SharedEmptyText)
+        delete[] m_Text;
+    m_Text = nullptr;
+}
 
 bool CCharString::Alloc(int n)
 {
-    delete[] m_Text;
+    Release();
     m_Text = n >= 0 ? new (std::nothrow) char[n] : nullptr;
     return m_Text != nullptr;
 }
@@ -40,12 +56,15 @@ int CCharString::GetLength() const
 // Copies before freeing, so a text that points into this string is safe.
 void CCharString::Assign(const char* text, int length)
 {
-    char* copy = new (std::nothrow) char[length + 1];
-    if (copy) {
-        std::memcpy(copy, text, length);
-        copy[length] = '\0';
+    char* copy = SharedEmptyText;
+    if (length > 0) {
+        copy = new (std::nothrow) char[length + 1];
+        if (copy) {
+            std::memcpy(copy, text, length);
+            copy[length] = '\0';
+        }
     }
-    delete[] m_Text;
+    Release();
     m_Text = copy;
 }
 
@@ -78,14 +97,14 @@ CCharString& CCharString::operator+=(const char* text)
         std::memcpy(joined + oldLength, text, addLength);
         joined[oldLength + addLength] = '\0';
     }
-    delete[] m_Text;
+    Release();
     m_Text = joined;
     return *this;
 }
 
 void CCharString::Adopt(char* buffer)
 {
-    delete[] m_Text;
+    Release();
     m_Text = buffer;
 }
 

@@ -5,7 +5,8 @@
 namespace Basic {
 
 // An owned, zero-terminated heap text. The length is the position of the
-// terminator; the buffer is null only after an allocation failed.
+// terminator; the buffer is null only after an allocation failed. Empty texts
+// share one terminator and allocate nothing.
 class CCharString {
 public:
     CCharString();
@@ -34,6 +35,8 @@ public:
 
 private:
     void Assign(const char* text, int length);
+    // Frees the buffer unless it is the shared empty text; leaves none.
+    void Release();
 
     char* m_Text = nullptr;
 };
