@@ -61,3 +61,12 @@ TEST(Look, GroupBoxCaptionSitsOnTheFrameLineAboveItsChildren)
     EXPECT_GT(caption.bottom(), line);
     EXPECT_LE(line, ChildTop - 4);
 }
+
+TEST(Look, WrappingLabelKeepsItsBoundsWhateverItsText)
+{
+    TForm form;
+    TLabel* label = AddWrappingLabel(&form, "Welcome aboard the ferry! Where to, traveller?", 8, 4, 120, 30);
+    EXPECT_EQ(label->Widget()->geometry(), QRect(8, 4, 120, 30));
+    label->SetCaption("V");
+    EXPECT_EQ(label->Widget()->geometry(), QRect(8, 4, 120, 30));
+}
