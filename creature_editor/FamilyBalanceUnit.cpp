@@ -126,9 +126,7 @@ void TMonsterBalanceForm::CreateNotes()
     gb_designnotes = AddGroupBox(this, "Design Notes", 536, 8, 153, 425);
     e_designnotes = Place<TEdit>(gb_designnotes, 8, 16, 137, 21);
     e_designnotes->SetText("e_designnotes");
-    l_designnotes = AddLabel(gb_designnotes, "l_designnotes", 8, 44, 137, 373);
-    l_designnotes->SetAutoSize(false);
-    l_designnotes->SetWordWrap(true);
+    l_designnotes = AddWrappingLabel(gb_designnotes, "l_designnotes", 8, 44, 137, 373);
 }
 
 void TMonsterBalanceForm::BindHandlers()

@@ -28,10 +28,8 @@ THTLMDialog::THTLMDialog()
     cb_movement = AddCheckedBox(this, "Include Movement Info", 36);
     cb_attack = AddCheckedBox(this, "Include Attack Info", 56);
     cb_loot = AddCheckedBox(this, "Include Loot Info", 76);
-    Label1 = AddLabel(this, "Note: The monsters will be chosen and sorted according to the settings in the main view.",
-                      16, 104, 177, 52);
-    Label1->SetAutoSize(false);
-    Label1->SetWordWrap(true);
+    Label1 = AddWrappingLabel(this, "Note: The monsters will be chosen and sorted according to the settings in the main view.",
+                              16, 104, 177, 52);
 
     OKBtn = AddButton(this, "OK", 24, 168, 75, 25);
     OKBtn->SetModalResult(mrOk);

@@ -28,3 +28,12 @@ TEST_F(FaunwrightDialogs, HaveTheirCaptionsBordersAndSizes)
     EXPECT_EQ(MonsterBalanceForm->Caption(), "Monster Balance Families");
     EXPECT_EQ(MonsterBalanceForm->BorderStyle(), bsSizeable);
 }
+
+// Word-wrapping labels keep the size they were placed with.
+TEST_F(FaunwrightDialogs, WrappingLabelsKeepTheirBounds)
+{
+    EXPECT_EQ(HTLMDialog->Label1->Width(), 177);
+    EXPECT_EQ(HTLMDialog->Label1->Height(), 52);
+    EXPECT_EQ(MonsterBalanceForm->l_designnotes->Width(), 137);
+    EXPECT_EQ(MonsterBalanceForm->l_designnotes->Height(), 373);
+}
