@@ -13,7 +13,9 @@ TBitmap::TBitmap(std::function<void()> changed)
 
 void TBitmap::SetSize(int width, int height)
 {
-    QImage resized(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    m_Width = std::max(width, 0);
+    m_Height = std::max(height, 0);
+    QImage resized(m_Width, m_Height, QImage::Format_RGB32);
     resized.fill(Qt::white);
     if (!m_Image.isNull() && !resized.isNull())
         QPainter(&resized).drawImage(0, 0, m_Image);

@@ -1,6 +1,5 @@
 #include "windowing/TButton.h"
 
-#include "windowing/TApplication.h"
 #include "windowing/TForm.h"
 #include "windowing/TextBytes.h"
 
@@ -8,17 +7,11 @@
 
 namespace Windowing {
 
-namespace {
-
-QPushButton& ButtonOf(QWidget* widget) { return static_cast<QPushButton&>(*widget); }
-
-}  // namespace
-
 TButton::TButton(TControl* parent) : TControl(parent, new QPushButton(ClientOf(parent)))
 {
     // Enter and Escape are the form's business, not Qt's.
-    ButtonOf(Widget()).setAutoDefault(false);
-    QObject::connect(&ButtonOf(Widget()), &QPushButton::clicked, EventContext(), [this] { UserClicked(); });
+    WidgetAs<QPushButton>().setAutoDefault(false);
+    QObject::connect(&WidgetAs<QPushButton>(), &QPushButton::clicked, EventContext(), [this] { UserClicked(); });
 }
 
 TButton::~TButton()
@@ -33,19 +26,19 @@ TButton::~TButton()
 
 void TButton::SetCaption(const std::string& caption)
 {
-    ButtonOf(Widget()).setText(BytesToQString(caption));
+    WidgetAs<QPushButton>().setText(BytesToQString(caption));
 }
 
 std::string TButton::Caption() const
 {
-    return QStringToBytes(ButtonOf(Widget()).text());
+    return QStringToBytes(WidgetAs<QPushButton>().text());
 }
 
 void TButton::SetDefault(bool isDefault)
 {
     if (TForm* form = Form())
         form->SetDefaultButton(isDefault ? this : (form->DefaultButton() == this ? nullptr : form->DefaultButton()));
-    ButtonOf(Widget()).setDefault(isDefault);
+    WidgetAs<QPushButton>().setDefault(isDefault);
 }
 
 bool TButton::Default() const
@@ -68,17 +61,21 @@ bool TButton::Cancel() const
 
 void TButton::Click()
 {
-    if (m_ModalResult != mrNone) {
-        if (TForm* form = Form())
-            form->SetModalResult(m_ModalResult);
-    }
-    if (OnClick)
-        OnClick(this);
+    GiveModalResult();
+    FireEvent(OnClick);
+}
+
+void TButton::GiveModalResult()
+{
+    if (m_ModalResult == mrNone)
+        return;
+    if (TForm* form = Form())
+        form->SetModalResult(m_ModalResult);
 }
 
 void TButton::UserClicked()
 {
-    Application.Dispatch([this] { Click(); });
+    FireUserEvent(OnClick, [this] { GiveModalResult(); });
 }
 
 }  // namespace Windowing

@@ -32,6 +32,7 @@ public:
 private:
     friend class Testing::User;
     void UserClicked();
+    void GiveModalResult();
 
     TModalResult m_ModalResult = mrNone;
 };

@@ -1,53 +1,42 @@
 #include "windowing/TCheckBox.h"
 
-#include "windowing/TApplication.h"
 #include "windowing/TextBytes.h"
 
 #include <QCheckBox>
 
 namespace Windowing {
 
-namespace {
-
-QCheckBox& BoxOf(QWidget* widget) { return static_cast<QCheckBox&>(*widget); }
-
-}  // namespace
-
 TCheckBox::TCheckBox(TControl* parent) : TControl(parent, new QCheckBox(ClientOf(parent)))
 {
-    QObject::connect(&BoxOf(Widget()), &QCheckBox::clicked, EventContext(), [this] { UserToggled(); });
+    QObject::connect(&WidgetAs<QCheckBox>(), &QCheckBox::clicked, EventContext(), [this] { UserToggled(); });
 }
 
 void TCheckBox::SetCaption(const std::string& caption)
 {
-    BoxOf(Widget()).setText(BytesToQString(caption));
+    WidgetAs<QCheckBox>().setText(BytesToQString(caption));
 }
 
 std::string TCheckBox::Caption() const
 {
-    return QStringToBytes(BoxOf(Widget()).text());
+    return QStringToBytes(WidgetAs<QCheckBox>().text());
 }
 
 void TCheckBox::SetChecked(bool checked)
 {
     if (checked == Checked())
         return;
-    BoxOf(Widget()).setChecked(checked);
-    if (OnClick)
-        OnClick(this);
+    WidgetAs<QCheckBox>().setChecked(checked);
+    FireEvent(OnClick);
 }
 
 bool TCheckBox::Checked() const
 {
-    return BoxOf(Widget()).isChecked();
+    return WidgetAs<QCheckBox>().isChecked();
 }
 
 void TCheckBox::UserToggled()
 {
-    Application.Dispatch([this] {
-        if (OnClick)
-            OnClick(this);
-    });
+    FireUserEvent(OnClick);
 }
 
 }  // namespace Windowing

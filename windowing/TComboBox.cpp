@@ -1,7 +1,7 @@
 #include "windowing/TComboBox.h"
 
-#include "windowing/TApplication.h"
 #include "windowing/TextBytes.h"
+#include "windowing/TypedText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include <climits>
+#include <functional>
 
 namespace Windowing {
 
@@ -31,50 +32,59 @@ bool SameText(const std::string& a, const std::string& b)
     return true;
 }
 
-// Hands Enter and Escape in the edit field to the form, so that Qt neither
-// picks an item on its own nor swallows the key.
-class FormKeysToWindow : public QObject {
+// The edit field of the combo box. It hands Enter and Escape to the form,
+// so that Qt neither picks an item on its own nor swallows the key, and it
+// tells when it loses the focus: Qt then picks the item whose text was
+// typed, which is no choice of the person's.
+class ComboLineEdit : public QLineEdit {
 public:
-    using QObject::QObject;
+    explicit ComboLineEdit(QComboBox& combo) : QLineEdit(&combo), m_Combo(combo) {}
+
+    std::function<void(const std::function<void()>& focusOut)> leaving;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* keyEvent = static_cast<QKeyEvent*>(event);
-        const int key = keyEvent->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape)
-            return false;
-        auto* combo = static_cast<QComboBox*>(parent());
-        if (combo->view()->isVisible() || watched != combo->lineEdit())
-            return false;
-        QKeyEvent copy(QEvent::KeyPress, key, keyEvent->modifiers(), keyEvent->text());
-        QCoreApplication::sendEvent(combo->window(), &copy);
-        return true;
+        const int key = event->key();
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) || m_Combo.view()->isVisible()) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        QKeyEvent copy(QEvent::KeyPress, key, event->modifiers(), event->text());
+        QCoreApplication::sendEvent(m_Combo.window(), &copy);
     }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        leaving([&] { QLineEdit::focusOutEvent(event); });
+    }
+
+private:
+    QComboBox& m_Combo;
 };
 
 }  // namespace
 
 TComboBox::TComboBox(TControl* parent)
-    : TControl(parent, new QComboBox(ClientOf(parent))),
-      m_Items(static_cast<QComboBox&>(*Widget()), [this] { m_ItemIndex = -1; })
+    : TControl(parent, new QComboBox(ClientOf(parent))), m_Items(WidgetAs<QComboBox>(), [this] { m_ItemIndex = -1; })
 {
     QComboBox& combo = Combo();
     combo.setEditable(true);
+    auto* lineEdit = new ComboLineEdit(combo);
+    combo.setLineEdit(lineEdit);
     combo.setInsertPolicy(QComboBox::NoInsert);
     combo.setCompleter(nullptr);
-    combo.lineEdit()->setMaxLength(INT_MAX);
-    combo.lineEdit()->installEventFilter(new FormKeysToWindow(&combo));
+    lineEdit->setMaxLength(INT_MAX);
+    lineEdit->leaving = [this](const std::function<void()>& focusOut) {
+        ProgramChange qtPicksTheTypedItem(*this);
+        focusOut();
+    };
     QObject::connect(&combo, &QComboBox::activated, EventContext(), [this](int index) { UserPicked(index); });
-    QObject::connect(combo.lineEdit(), &QLineEdit::textEdited, EventContext(),
-                     [this](const QString& text) { UserEdited(QStringToBytes(text)); });
+    QObject::connect(lineEdit, &QLineEdit::textEdited, EventContext(), [this](const QString& text) { UserEdited(text); });
 }
 
 QComboBox& TComboBox::Combo() const
 {
-    return static_cast<QComboBox&>(*Widget());
+    return WidgetAs<QComboBox>();
 }
 
 void TComboBox::SetItemIndex(int index)
@@ -82,7 +92,7 @@ void TComboBox::SetItemIndex(int index)
     m_ItemIndex = index >= 0 && index < m_Items.Count() ? index : -1;
     Combo().setCurrentIndex(m_ItemIndex);
     // Qt keeps a typed text when its own index does not change.
-    Combo().lineEdit()->setText(m_ItemIndex < 0 ? QString() : BytesToQString(m_Items[m_ItemIndex]));
+    ShowFromStart(*Combo().lineEdit(), m_ItemIndex < 0 ? QString() : BytesToQString(m_Items[m_ItemIndex]));
 }
 
 std::string TComboBox::Text() const
@@ -94,36 +104,25 @@ void TComboBox::SetText(const std::string& text)
 {
     m_ItemIndex = -1;
     Combo().setCurrentIndex(-1);
-    Combo().lineEdit()->setText(BytesToQString(text));
+    ShowFromStart(*Combo().lineEdit(), BytesToQString(text));
 }
 
 void TComboBox::UserPicked(int index)
 {
     if (index < 0 || index >= m_Items.Count())
         return;
-    m_ItemIndex = index;
-    if (Combo().currentIndex() != index)
-        Combo().setCurrentIndex(index);
-    Combo().lineEdit()->setText(BytesToQString(m_Items[index]));
-    Application.Dispatch([this] {
-        if (OnChange)
-            OnChange(this);
+    FireUserEvent(OnChange, [this, index] {
+        m_ItemIndex = index;
+        if (Combo().currentIndex() != index)
+            Combo().setCurrentIndex(index);
+        Combo().lineEdit()->setText(BytesToQString(m_Items[index]));
     });
 }
 
-void TComboBox::UserEdited(const std::string& text)
+void TComboBox::UserEdited(const QString& text)
 {
-    const QString shown = BytesToQString(text);
-    if (Combo().lineEdit()->text() != shown) {
-        const int cursor = Combo().lineEdit()->cursorPosition();
-        Combo().lineEdit()->setText(shown);
-        Combo().lineEdit()->setCursorPosition(cursor);
-    }
-    m_ItemIndex = FindItem(text);
-    Application.Dispatch([this] {
-        if (OnChange)
-            OnChange(this);
-    });
+    const std::string typed = TakeTypedText(*Combo().lineEdit(), text);
+    FireUserEvent(OnChange, [this, typed] { m_ItemIndex = FindItem(typed); });
 }
 
 int TComboBox::FindItem(const std::string& text) const

@@ -6,6 +6,7 @@
 #include <string>
 
 class QComboBox;
+class QString;
 
 namespace Windowing {
 
@@ -35,7 +36,7 @@ private:
     friend class Testing::User;
     QComboBox& Combo() const;
     void UserPicked(int index);
-    void UserEdited(const std::string& text);
+    void UserEdited(const QString& text);
     int FindItem(const std::string& text) const;
 
     TComboBoxStrings m_Items;

@@ -1,5 +1,6 @@
 #include "windowing/TComponent.h"
 
+#include "windowing/TApplication.h"
 #include "windowing/TForm.h"
 
 #include <algorithm>
@@ -35,6 +36,23 @@ void TComponent::DestroyComponents()
         m_Components.pop_back();
         delete newest;
     }
+}
+
+void TComponent::FireUserEvent(const TNotifyEvent& event, const std::function<void()>& change)
+{
+    if (m_ProgramChange)
+        return;
+    Application.Dispatch([&] {
+        if (change)
+            change();
+        FireEvent(event);
+    });
+}
+
+void TComponent::FireEvent(const TNotifyEvent& event)
+{
+    if (event)
+        event(this);
 }
 
 }  // namespace Windowing

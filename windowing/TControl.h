@@ -25,6 +25,12 @@ public:
 
     // The widget, for the layer itself and for tests that drive Qt directly.
     QWidget* Widget() const { return m_Widget; }
+    // The widget as the Qt class the control made it with.
+    template <class QtWidget>
+    QtWidget& WidgetAs() const
+    {
+        return static_cast<QtWidget&>(*m_Widget);
+    }
     // Where the widgets of child controls go.
     virtual QWidget* ClientWidget() const { return m_Widget; }
 

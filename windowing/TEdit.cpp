@@ -1,8 +1,8 @@
 #include "windowing/TEdit.h"
 
 #include "windowing/ColorValue.h"
-#include "windowing/TApplication.h"
 #include "windowing/TextBytes.h"
+#include "windowing/TypedText.h"
 
 #include <QLineEdit>
 
@@ -14,21 +14,20 @@ TEdit::TEdit(TControl* parent) : TControl(parent, new QLineEdit(ClientOf(parent)
 {
     LineEdit().setMaxLength(INT_MAX);
     QObject::connect(&LineEdit(), &QLineEdit::textEdited, EventContext(),
-                     [this](const QString& text) { UserEdited(QStringToBytes(text)); });
+                     [this](const QString& text) { UserEdited(text); });
 }
 
 QLineEdit& TEdit::LineEdit() const
 {
-    return static_cast<QLineEdit&>(*Widget());
+    return WidgetAs<QLineEdit>();
 }
 
 void TEdit::SetText(const std::string& text)
 {
     if (text == Text())
         return;
-    LineEdit().setText(BytesToQString(text));
-    if (OnChange)
-        OnChange(this);
+    ShowFromStart(LineEdit(), BytesToQString(text));
+    FireEvent(OnChange);
 }
 
 std::string TEdit::Text() const
@@ -50,19 +49,10 @@ void TEdit::SetFontColor(TColor color)
     LineEdit().setPalette(palette);
 }
 
-void TEdit::UserEdited(const std::string& text)
+void TEdit::UserEdited(const QString& text)
 {
-    // A typed character that no byte stands for shows as the '?' it became.
-    const QString shown = BytesToQString(text);
-    if (LineEdit().text() != shown) {
-        const int cursor = LineEdit().cursorPosition();
-        LineEdit().setText(shown);
-        LineEdit().setCursorPosition(cursor);
-    }
-    Application.Dispatch([this] {
-        if (OnChange)
-            OnChange(this);
-    });
+    TakeTypedText(LineEdit(), text);
+    FireUserEvent(OnChange);
 }
 
 }  // namespace Windowing

@@ -6,6 +6,7 @@
 #include <string>
 
 class QLineEdit;
+class QString;
 
 namespace Windowing {
 
@@ -13,7 +14,8 @@ namespace Windowing {
 //
 // OnChange fires on every change the person makes (each key, each deletion),
 // and when the program sets a different text: then synchronously, before
-// SetText returns. Setting the same text fires nothing.
+// SetText returns. Setting the same text fires nothing. A text the program
+// sets shows from its start.
 class TEdit : public TControl {
 public:
     explicit TEdit(TControl* parent);
@@ -29,7 +31,7 @@ private:
     friend class Testing::User;
     QLineEdit& LineEdit() const;
     // The person changed the text to `text`.
-    void UserEdited(const std::string& text);
+    void UserEdited(const QString& text);
 };
 
 }  // namespace Windowing

@@ -115,8 +115,7 @@ TModalResult TForm::ShowModal()
     m_ModalResult = mrNone;
     Application.PushModal(*this);
     try {
-        if (OnShow)
-            OnShow(this);
+        FireEvent(OnShow);
         if (m_ModalResult == mrNone)
             Application.Host().RunModal(*this);
     } catch (...) {
@@ -150,17 +149,17 @@ void TForm::Close()
 
 void TForm::UserClosed()
 {
-    Application.Dispatch([this] { Close(); });
+    FireUserEvent({}, [this] { Close(); });
 }
 
 void TForm::UserPressedEnter()
 {
-    Application.Dispatch([this] { PressEnter(); });
+    FireUserEvent({}, [this] { PressEnter(); });
 }
 
 void TForm::UserPressedEscape()
 {
-    Application.Dispatch([this] { PressEscape(); });
+    FireUserEvent({}, [this] { PressEscape(); });
 }
 
 TButton* TForm::FocusedButton() const

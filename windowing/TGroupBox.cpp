@@ -24,12 +24,12 @@ TGroupBox::TGroupBox(TControl* parent) : TControl(parent, new QGroupBox(ClientOf
 
 void TGroupBox::SetCaption(const std::string& caption)
 {
-    static_cast<QGroupBox*>(Widget())->setTitle(BytesToQString(caption));
+    WidgetAs<QGroupBox>().setTitle(BytesToQString(caption));
 }
 
 std::string TGroupBox::Caption() const
 {
-    return QStringToBytes(static_cast<QGroupBox*>(Widget())->title());
+    return QStringToBytes(WidgetAs<QGroupBox>().title());
 }
 
 }  // namespace Windowing

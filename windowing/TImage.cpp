@@ -1,7 +1,5 @@
 #include "windowing/TImage.h"
 
-#include "windowing/TApplication.h"
-
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -30,20 +28,17 @@ protected:
 
 TImage::TImage(TControl* parent) : TControl(parent, new ImageWidget(ClientOf(parent))), m_Bitmap([this] { ShowBitmap(); })
 {
-    static_cast<ImageWidget*>(Widget())->clicked = [this] { UserClicked(); };
+    WidgetAs<ImageWidget>().clicked = [this] { UserClicked(); };
 }
 
 void TImage::ShowBitmap()
 {
-    static_cast<QLabel*>(Widget())->setPixmap(QPixmap::fromImage(m_Bitmap.Image()));
+    WidgetAs<QLabel>().setPixmap(QPixmap::fromImage(m_Bitmap.Image()));
 }
 
 void TImage::UserClicked()
 {
-    Application.Dispatch([this] {
-        if (OnClick)
-            OnClick(this);
-    });
+    FireUserEvent(OnClick);
 }
 
 }  // namespace Windowing

@@ -6,15 +6,9 @@
 
 namespace Windowing {
 
-namespace {
-
-QLabel& LabelOf(QWidget* widget) { return static_cast<QLabel&>(*widget); }
-
-}  // namespace
-
 TLabel::TLabel(TControl* parent) : TControl(parent, new QLabel(ClientOf(parent)))
 {
-    QLabel& label = LabelOf(Widget());
+    QLabel& label = WidgetAs<QLabel>();
     label.setTextFormat(Qt::PlainText);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -22,7 +16,7 @@ TLabel::TLabel(TControl* parent) : TControl(parent, new QLabel(ClientOf(parent))
 void TLabel::SetCaption(const std::string& caption)
 {
     m_Caption = caption;
-    LabelOf(Widget()).setText(BytesToQString(caption));
+    WidgetAs<QLabel>().setText(BytesToQString(caption));
     FitToText();
 }
 
@@ -34,7 +28,7 @@ void TLabel::SetAutoSize(bool autoSize)
 
 void TLabel::SetWordWrap(bool wordWrap)
 {
-    LabelOf(Widget()).setWordWrap(wordWrap);
+    WidgetAs<QLabel>().setWordWrap(wordWrap);
     FitToText();
 }
 
@@ -47,7 +41,7 @@ void TLabel::FitToText()
 {
     if (!m_AutoSize)
         return;
-    QLabel& label = LabelOf(Widget());
+    QLabel& label = WidgetAs<QLabel>();
     if (label.wordWrap())
         label.resize(label.width(), label.heightForWidth(label.width()));
     else

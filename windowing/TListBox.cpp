@@ -1,10 +1,9 @@
 #include "windowing/TListBox.h"
 
-#include "windowing/TApplication.h"
+#include "windowing/ClickView.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMouseEvent>
 
 #include <functional>
 
@@ -12,35 +11,18 @@ namespace Windowing {
 
 namespace {
 
-// A Qt list whose clicks keep the selection on empty space and ignore all
-// but the left button; it reports clicks and keyboard moves.
-class ListWidget : public QListWidget {
+// Lines of one height; the list reports clicks and keyboard moves.
+class ListWidget : public ClickView<QListWidget, QListWidgetItem> {
 public:
-    explicit ListWidget(QWidget* parent) : QListWidget(parent) { setSelectionMode(SingleSelection); }
+    explicit ListWidget(QWidget* parent) : ClickView(parent)
+    {
+        setSelectionMode(SingleSelection);
+        setUniformItemSizes(true);
+    }
 
-    std::function<void(int row)> clicked;
     std::function<void()> movedByKey;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
-            QListWidget::mousePressEvent(event);
-        else
-            setFocus(Qt::MouseFocusReason);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        QListWidget::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && clicked)
-            clicked(row(itemAt(event->position().toPoint())));
-    }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        if (itemAt(event->position().toPoint()))
-            QListWidget::mouseMoveEvent(event);
-    }
     void keyPressEvent(QKeyEvent* event) override
     {
         const int before = currentRow();
@@ -53,16 +35,16 @@ protected:
 }  // namespace
 
 TListBox::TListBox(TControl* parent)
-    : TControl(parent, new ListWidget(ClientOf(parent))), m_Items(static_cast<QListWidget&>(*Widget()))
+    : TControl(parent, new ListWidget(ClientOf(parent))), m_Items(WidgetAs<QListWidget>())
 {
-    auto& list = static_cast<ListWidget&>(List());
-    list.clicked = [this](int row) { UserClicked(row); };
+    auto& list = WidgetAs<ListWidget>();
+    list.clicked = [this, &list](QListWidgetItem* item) { UserClicked(item ? list.row(item) : -1); };
     list.movedByKey = [this] { UserMovedSelection(); };
 }
 
 QListWidget& TListBox::List() const
 {
-    return static_cast<QListWidget&>(*Widget());
+    return WidgetAs<QListWidget>();
 }
 
 int TListBox::ItemIndex() const
@@ -83,20 +65,15 @@ void TListBox::SetItemIndex(int index)
 
 void TListBox::UserClicked(int index)
 {
-    if (index >= 0)
-        SetItemIndex(index);
-    Application.Dispatch([this] {
-        if (OnClick)
-            OnClick(this);
+    FireUserEvent(OnClick, [this, index] {
+        if (index >= 0)
+            SetItemIndex(index);
     });
 }
 
 void TListBox::UserMovedSelection()
 {
-    Application.Dispatch([this] {
-        if (OnClick)
-            OnClick(this);
-    });
+    FireUserEvent(OnClick);
 }
 
 }  // namespace Windowing

@@ -1,6 +1,5 @@
 #include "windowing/TMenuItem.h"
 
-#include "windowing/TApplication.h"
 #include "windowing/TMainMenu.h"
 #include "windowing/TextBytes.h"
 
@@ -50,13 +49,12 @@ bool TMenuItem::Enabled() const
 
 void TMenuItem::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    FireEvent(OnClick);
 }
 
 void TMenuItem::UserChose()
 {
-    Application.Dispatch([this] { Click(); });
+    FireUserEvent(OnClick);
 }
 
 }  // namespace Windowing

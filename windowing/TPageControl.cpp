@@ -1,40 +1,20 @@
 #include "windowing/TPageControl.h"
 
-#include "windowing/TApplication.h"
 #include "windowing/TTabSheet.h"
 
 #include <QTabWidget>
 
 namespace Windowing {
 
-namespace {
-
-// Sets a flag for as long as the program itself changes the page.
-class ProgramChange {
-public:
-    explicit ProgramChange(bool& flag) : m_Flag(flag) { m_Flag = true; }
-    ~ProgramChange() { m_Flag = false; }
-    ProgramChange(const ProgramChange&) = delete;
-    ProgramChange& operator=(const ProgramChange&) = delete;
-
-private:
-    bool& m_Flag;
-};
-
-}  // namespace
-
 TPageControl::TPageControl(TControl* parent) : TControl(parent, new QTabWidget(ClientOf(parent)))
 {
     Tabs().setUsesScrollButtons(true);
-    QObject::connect(&Tabs(), &QTabWidget::currentChanged, EventContext(), [this](int index) {
-        if (!m_ChangingPage)
-            UserChoseTab(index);
-    });
+    QObject::connect(&Tabs(), &QTabWidget::currentChanged, EventContext(), [this](int index) { UserChoseTab(index); });
 }
 
 QTabWidget& TPageControl::Tabs() const
 {
-    return static_cast<QTabWidget&>(*Widget());
+    return WidgetAs<QTabWidget>();
 }
 
 int TPageControl::PageCount() const
@@ -60,7 +40,7 @@ TTabSheet* TPageControl::ActivePage() const
 
 void TPageControl::SetActivePage(TTabSheet* page)
 {
-    ProgramChange change(m_ChangingPage);
+    ProgramChange change(*this);
     if (page)
         Tabs().setCurrentWidget(page->Widget());
 }
@@ -72,19 +52,17 @@ int TPageControl::ActivePageIndex() const
 
 void TPageControl::AddSheet(TTabSheet& sheet)
 {
-    ProgramChange change(m_ChangingPage);
+    ProgramChange change(*this);
     Tabs().addTab(sheet.Widget(), QString());
 }
 
 void TPageControl::UserChoseTab(int index)
 {
-    if (Tabs().currentIndex() != index) {
-        ProgramChange change(m_ChangingPage);
+    FireUserEvent(OnChange, [this, index] {
+        if (Tabs().currentIndex() == index)
+            return;
+        ProgramChange change(*this);
         Tabs().setCurrentIndex(index);
-    }
-    Application.Dispatch([this] {
-        if (OnChange)
-            OnChange(this);
     });
 }
 

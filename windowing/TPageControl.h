@@ -9,7 +9,7 @@ namespace Windowing {
 class TTabSheet;
 
 // Pages with tabs. Setting the active page fires nothing; OnChange fires
-// when the person chooses another tab. Tabs that do not fit scroll.
+// when the person chooses another tab; choosing the tab in front fires nothing. Tabs that do not fit scroll.
 class TPageControl : public TControl {
 public:
     explicit TPageControl(TControl* parent);
@@ -27,9 +27,8 @@ private:
     friend class Testing::User;
     QTabWidget& Tabs() const;
     void AddSheet(TTabSheet& sheet);
+    // The person chose the tab `index`; Qt shows it already when it is Qt's signal.
     void UserChoseTab(int index);
-
-    bool m_ChangingPage = false;
 };
 
 }  // namespace Windowing

@@ -3,6 +3,7 @@
 #include "windowing/TControl.h"
 
 #include <string>
+#include <vector>
 
 namespace Windowing {
 
@@ -12,6 +13,10 @@ namespace Windowing {
 // the others of its group, silently, and then fires its OnClick once (before
 // SetChecked returns). A button that is checked already fires nothing, and a
 // click never unchecks it. SetChecked(false) unchecks silently.
+//
+// For the keyboard a group is one control: Tab reaches only its checked
+// button (the first one while none is checked), and the arrow keys move to
+// the next or previous button and check it, as a click would.
 class TRadioButton : public TControl {
 public:
     explicit TRadioButton(TControl* parent);
@@ -26,8 +31,12 @@ public:
 private:
     friend class Testing::User;
     void UserClicked();
+    // The person pressed an arrow key: `step` is 1 for the next button, -1 for the previous one.
+    void UserPressedArrow(int step);
     // Checks this button and unchecks its group; false if it was checked already.
     bool Check();
+    std::vector<TRadioButton*> Group() const;
+    void UpdateTabStop() const;
 };
 
 }  // namespace Windowing

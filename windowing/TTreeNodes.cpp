@@ -5,6 +5,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+
 namespace Windowing {
 
 void TTreeNodes::Clear()
@@ -46,6 +48,11 @@ TTreeNode* TTreeNodes::NodeOf(const QTreeWidgetItem* item) const
 {
     const auto found = m_ByItem.find(item);
     return found == m_ByItem.end() ? nullptr : found->second;
+}
+
+bool TTreeNodes::Contains(const TTreeNode* node) const
+{
+    return std::any_of(m_Nodes.begin(), m_Nodes.end(), [node](const auto& owned) { return owned.get() == node; });
 }
 
 const std::vector<TTreeNode*>& TTreeNodes::InOrder() const

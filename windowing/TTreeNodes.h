@@ -26,6 +26,9 @@ public:
     TTreeNode* Item(int index) const;
 
     TTreeNode* NodeOf(const QTreeWidgetItem* item) const;
+    // Whether `node` is one of the items now, found by its address alone, so
+    // a node from before a Clear is never read.
+    bool Contains(const TTreeNode* node) const;
 
 private:
     const std::vector<TTreeNode*>& InOrder() const;

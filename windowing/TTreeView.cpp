@@ -1,56 +1,38 @@
 #include "windowing/TTreeView.h"
 
-#include "windowing/TApplication.h"
+#include "windowing/ClickView.h"
 
-#include <QMouseEvent>
 #include <QTreeWidget>
-
-#include <functional>
 
 namespace Windowing {
 
 namespace {
 
-// A Qt tree that ignores all but the left button and reports clicks.
-class TreeWidget : public QTreeWidget {
+class TreeWidget : public ClickView<QTreeWidget, QTreeWidgetItem> {
 public:
-    explicit TreeWidget(QWidget* parent) : QTreeWidget(parent)
+    explicit TreeWidget(QWidget* parent) : ClickView(parent)
     {
         setColumnCount(1);
         setHeaderHidden(true);
         setSelectionMode(SingleSelection);
+        setUniformRowHeights(true);
     }
-
-    std::function<void(QTreeWidgetItem* item)> clicked;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            QTreeWidget::mousePressEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        QTreeWidget::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && clicked)
-            clicked(itemAt(event->position().toPoint()));
-    }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 };
 
 }  // namespace
 
 TTreeView::TTreeView(TControl* parent)
-    : TControl(parent, new TreeWidget(ClientOf(parent))), m_Items(static_cast<QTreeWidget&>(*Widget()))
+    : TControl(parent, new TreeWidget(ClientOf(parent))), m_Items(WidgetAs<QTreeWidget>())
 {
-    static_cast<TreeWidget&>(Tree()).clicked = [this](QTreeWidgetItem* item) {
+    WidgetAs<TreeWidget>().clicked = [this](QTreeWidgetItem* item) {
+        // A click on an item's expand mark does not select it.
         UserClicked(item && item->isSelected() ? m_Items.NodeOf(item) : nullptr);
     };
 }
 
 QTreeWidget& TTreeView::Tree() const
 {
-    return static_cast<QTreeWidget&>(*Widget());
+    return WidgetAs<QTreeWidget>();
 }
 
 TTreeNode* TTreeView::Selected() const
@@ -66,11 +48,9 @@ void TTreeView::SetIndent(int pixels)
 
 void TTreeView::UserClicked(TTreeNode* node)
 {
-    if (node)
-        Tree().setCurrentItem(&node->QtItem(), 0, QItemSelectionModel::ClearAndSelect);
-    Application.Dispatch([this] {
-        if (OnClick)
-            OnClick(this);
+    FireUserEvent(OnClick, [this, node] {
+        if (node)
+            Tree().setCurrentItem(&node->QtItem(), 0, QItemSelectionModel::ClearAndSelect);
     });
 }
 

@@ -93,6 +93,19 @@ TEST_F(ProgramTest, TheColourDialogKeepsItsColourWhenCancelled)
     EXPECT_EQ(Dialog->cd_color->Color(), clYellow);
 }
 
+TEST(Canvas, ABitmapSizedOneSideAtATimeKeepsBothSides)
+{
+    TBitmap bitmap;
+    bitmap.SetWidth(64);
+    EXPECT_EQ(std::pair(bitmap.Width(), bitmap.Height()), std::pair(64, 0));
+    bitmap.SetHeight(16);
+    EXPECT_EQ(std::pair(bitmap.Width(), bitmap.Height()), std::pair(64, 16));
+    bitmap.Canvas().Brush.Color = clRed;
+    bitmap.Canvas().Pen.Color = clRed;
+    bitmap.Canvas().Rectangle(0, 0, 64, 16);
+    EXPECT_EQ(bitmap.Pixel(63, 15), clRed);
+}
+
 TEST(Canvas, ARectangleFillsWithTheBrushAndRingsWithThePen)
 {
     TBitmap bitmap;

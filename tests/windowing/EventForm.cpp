@@ -50,6 +50,10 @@ EventForm::EventForm()
     button->SetBounds(420, 40, 75, 25);
     button->SetCaption("Button");
     button->SetDefault(true);
+    cancel = new TButton(this);
+    cancel->SetBounds(420, 72, 75, 25);
+    cancel->SetCaption("Cancel");
+    cancel->SetCancel(true);
     menu = new TMainMenu(this);
     mi_file = new TMenuItem(menu, "File");
     mi_open = new TMenuItem(mi_file, "Open...", "Ctrl+A");
@@ -67,6 +71,7 @@ EventForm::EventForm()
     pages->OnChange = [this](TObject*) { Record("pages:OnChange(" + std::to_string(pages->ActivePageIndex()) + ")"); };
     image->OnClick = [this](TObject*) { Record("image:OnClick"); };
     button->OnClick = [this](TObject*) { Record("button:OnClick"); };
+    cancel->OnClick = [this](TObject*) { Record("cancel:OnClick"); };
     mi_open->OnClick = [this](TObject*) { Record("open:OnClick"); };
     mi_save->OnClick = [this](TObject*) { Record("save:OnClick"); };
 }
@@ -96,4 +101,11 @@ std::string EventForm::TreeState() const
 {
     const TTreeNode* selected = tree->Selected();
     return std::to_string(tree->Items().Count()) + "," + (selected ? selected->Text() : "-");
+}
+
+std::string EventForm::State() const
+{
+    return edit->Text() + " / " + (check->Checked() ? "1" : "0") + " / " + Radios() + " / " + ComboState() + " / " +
+           ListState() + " / " + TreeState() + " / " + std::to_string(pages->ActivePageIndex()) + " / " +
+           (Application.Terminated() ? "ended" : "running");
 }

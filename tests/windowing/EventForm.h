@@ -30,6 +30,7 @@ public:
     Windowing::TTabSheet* sheets[3];
     Windowing::TImage* image;
     Windowing::TButton* button;
+    Windowing::TButton* cancel;
     Windowing::TMainMenu* menu;
     Windowing::TMenuItem* mi_file;
     Windowing::TMenuItem* mi_open;
@@ -39,6 +40,8 @@ public:
     std::string ComboState() const;
     std::string ListState() const;
     std::string TreeState() const;
+    // Everything a handler could see, on one line.
+    std::string State() const;
 
 private:
     void Record(const std::string& entry) { Log.push_back(entry); }

@@ -154,6 +154,8 @@ const EventCase EventCases[] = {
      "2"},
     {"choosing a tab fires", [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[1]); }, {"pages:OnChange(1)"},
      Page, "1"},
+    {"choosing the tab in front fires nothing", [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[0]); }, {},
+     Page, "0"},
     {"clicking an image fires", [](EventForm& f) { User::Click(f.image); }, {"image:OnClick"}, EditText, "ab"},
     {"clicking a button fires", [](EventForm& f) { User::Click(f.button); }, {"button:OnClick"}, EditText, "ab"},
     {"choosing a menu item fires", [](EventForm& f) { User::Click(f.mi_save); }, {"save:OnClick"}, EditText, "ab"},
@@ -175,5 +177,23 @@ TEST_P(EventRules, FireAsTheEditorsExpect)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, EventRules, ::testing::ValuesIn(EventCases));
+
+class StaleNode : public Testing::ScriptedTest {};
+
+TEST_F(StaleNode, AClickOnANodeFromBeforeAClearIsRefusedUnread)
+{
+    Application.CreateForm(TheEventForm);
+    TTreeNode* gone = TheEventForm->leafA;
+    TheEventForm->tree->Items().Clear();
+    TheEventForm->tree->Items().AddChild(nullptr, "new");
+    std::vector<std::string> problems;
+    {
+        Testing::ScriptHost collecting([&](const std::string& problem) { problems.push_back(problem); });
+        User::ClickNode(TheEventForm->tree, gone);
+        User::ClickNode(TheEventForm->tree, nullptr);
+    }
+    EXPECT_EQ(problems, std::vector<std::string>(2, "cannot click a node that is not in the tree view"));
+    EXPECT_TRUE(TheEventForm->Log.empty());
+}
 
 }  // namespace

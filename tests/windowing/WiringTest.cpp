@@ -1,12 +1,16 @@
-// Real Qt input on shown windows reaches the layer's events: the Qt signals
-// are wired to the same entry points that the user actions of tests use.
+// Real Qt input on a shown window and the test actions of User agree: each
+// action, done once through User and once as real mouse and keys, fires the
+// same events in the same order and leaves the same state.
 #include "EventForm.h"
 
 #include "windowing/testing/ScriptedTest.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -14,117 +18,262 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Windowing;
+using Windowing::Testing::User;
 
 namespace {
 
 using Log = std::vector<std::string>;
+using Act = std::function<void(EventForm&)>;
 
 EventForm* TheForm = nullptr;
 
-class Wiring : public Testing::ScriptedTest {
+void ClickAt(QWidget* widget, QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(widget, button, modifiers, point);
+}
+
+void Click(const TControl* control)
+{
+    ClickAt(control->Widget(), control->Widget()->rect().center());
+}
+
+// The round mark of a check box or radio button.
+void ClickMark(const TControl* control)
+{
+    ClickAt(control->Widget(), QPoint(6, control->Height() / 2));
+}
+
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+}
+
+void Keys(const char* text)
+{
+    for (const QChar character : QString::fromUtf8(text)) {
+        const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QString(character), Qt::NoModifier);
+    }
+}
+
+void Focus(const TControl* control)
+{
+    control->Widget()->setFocus(Qt::MouseFocusReason);
+}
+
+// The caret at the end of the text, where a person clicks to add to it.
+void FocusAtEnd(const TControl* control)
+{
+    Focus(control);
+    Key(Qt::Key_End);
+}
+
+QListWidget& List(EventForm& f) { return f.list->WidgetAs<QListWidget>(); }
+QTreeWidget& Tree(EventForm& f) { return f.tree->WidgetAs<QTreeWidget>(); }
+QComboBox& Combo(EventForm& f) { return f.combo->WidgetAs<QComboBox>(); }
+
+void ClickLine(EventForm& f, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               Qt::MouseButton button = Qt::LeftButton)
+{
+    ClickAt(List(f).viewport(), List(f).visualItemRect(List(f).item(row)).center(), modifiers, button);
+}
+
+void ClickNode(EventForm& f, TTreeNode* node, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    ClickAt(Tree(f).viewport(), Tree(f).visualItemRect(&node->QtItem()).center(), modifiers);
+}
+
+void ClickBelowTheLast(QAbstractItemView& view)
+{
+    ClickAt(view.viewport(), QPoint(5, view.viewport()->height() - 5));
+}
+
+void ClickTab(EventForm& f, int index)
+{
+    QTabBar* tabs = f.pages->WidgetAs<QTabWidget>().tabBar();
+    ClickAt(tabs, tabs->tabRect(index).center());
+}
+
+void ChooseFromMenuBar(EventForm& f, TMenuItem* menu, TMenuItem* item)
+{
+    QMenuBar* bar = f.menu->Bar();
+    QAction* menuAction = bar->actions().at(static_cast<int>(
+        std::find(f.menu->Components().begin(), f.menu->Components().end(), menu) - f.menu->Components().begin()));
+    ClickAt(bar, bar->actionGeometry(menuAction).center());
+    QMenu* popup = menuAction->menu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    const std::string caption = item->Caption();
+    for (QAction* action : popup->actions()) {
+        if (action->text() == QString::fromStdString(caption))
+            ClickAt(popup, popup->actionGeometry(action).center());
+    }
+}
+
+void Nothing(EventForm&) {}
+
+struct InputCase {
+    const char* action;
+    Act setUp;  // before both, untimed: its events are not compared
+    Act byUser;
+    Act byQt;
+    Log events;
+};
+
+void PrintTo(const InputCase& row, std::ostream* out)
+{
+    *out << row.action;
+}
+
+const InputCase InputCases[] = {
+    {"click a line", Nothing, [](EventForm& f) { User::ClickLine(f.list, 1); }, [](EventForm& f) { ClickLine(f, 1); },
+     {"list:OnClick(1,one|two|three)"}},
+    {"click empty list space: the selection stays", [](EventForm& f) { f.list->SetItemIndex(0); },
+     [](EventForm& f) { User::ClickEmpty(f.list); }, [](EventForm& f) { ClickBelowTheLast(List(f)); },
+     {"list:OnClick(0,one|two|three)"}},
+    {"Ctrl+click the selected line", [](EventForm& f) { f.list->SetItemIndex(1); },
+     [](EventForm& f) { User::ClickLine(f.list, 1); }, [](EventForm& f) { ClickLine(f, 1, Qt::ControlModifier); },
+     {"list:OnClick(1,one|two|three)"}},
+    {"a right click on a line does nothing", Nothing, Nothing,
+     [](EventForm& f) { ClickLine(f, 2, Qt::NoModifier, Qt::RightButton); }, {}},
+    {"Down arrow in a list", [](EventForm& f) { f.list->SetItemIndex(0); Focus(f.list); },
+     [](EventForm& f) { User::ClickLine(f.list, 1); }, [](EventForm&) { Key(Qt::Key_Down); },
+     {"list:OnClick(1,one|two|three)"}},
+    {"click a tree node", Nothing, [](EventForm& f) { User::ClickNode(f.tree, f.leafA); },
+     [](EventForm& f) { ClickNode(f, f.leafA); }, {"tree:OnClick(3,a)"}},
+    {"click empty tree space: the selection stays", [](EventForm& f) { User::ClickNode(f.tree, f.root); },
+     [](EventForm& f) { User::ClickEmpty(f.tree); }, [](EventForm& f) { ClickBelowTheLast(Tree(f)); },
+     {"tree:OnClick(3,root)"}},
+    {"Ctrl+click the selected tree node", [](EventForm& f) { User::ClickNode(f.tree, f.leafA); },
+     [](EventForm& f) { User::ClickNode(f.tree, f.leafA); },
+     [](EventForm& f) { ClickNode(f, f.leafA, Qt::ControlModifier); }, {"tree:OnClick(3,a)"}},
+    {"type into an edit", [](EventForm& f) { FocusAtEnd(f.edit); }, [](EventForm& f) { User::Type(f.edit, "15"); },
+     [](EventForm&) { Keys("15"); }, {"edit:OnChange(ab1)", "edit:OnChange(ab15)"}},
+    {"type a character that no byte stands for", [](EventForm& f) { FocusAtEnd(f.edit); },
+     [](EventForm& f) { User::Type(f.edit, "\xE9?"); }, [](EventForm&) { Keys("é\u0142"); },
+     {"edit:OnChange(ab\xE9)", "edit:OnChange(ab\xE9?)"}},
+    {"Backspace in an edit", [](EventForm& f) { FocusAtEnd(f.edit); },
+     [](EventForm& f) { User::Backspace(f.edit, 2); },
+     [](EventForm&) {
+         Key(Qt::Key_Backspace);
+         Key(Qt::Key_Backspace);
+     },
+     {"edit:OnChange(a)", "edit:OnChange()"}},
+    {"paste over the whole text", [](EventForm& f) { Focus(f.edit); },
+     [](EventForm& f) { User::Paste(f.edit, "xyz"); },
+     [](EventForm&) {
+         QApplication::clipboard()->setText("xyz");
+         Key(Qt::Key_Home);
+         Key(Qt::Key_End, Qt::ShiftModifier);
+         Key(Qt::Key_V, Qt::ControlModifier);
+     },
+     {"edit:OnChange(xyz)"}},
+    {"type into a combo box",
+     [](EventForm& f) {
+         f.combo->SetItemIndex(-1);
+         Focus(f.combo);
+     },
+     [](EventForm& f) { User::Type(f.combo, "bEta"); }, [](EventForm&) { Keys("bEta"); },
+     {"combo:OnChange(-1,b)", "combo:OnChange(-1,bE)", "combo:OnChange(-1,bEt)", "combo:OnChange(1,bEta)"}},
+    {"leave a combo box after typing an item's text",
+     [](EventForm& f) {
+         f.combo->SetItemIndex(-1);
+         Focus(f.combo);
+     },
+     [](EventForm& f) { User::Type(f.combo, "Gamma"); },
+     [](EventForm& f) {
+         Keys("Gamma");
+         Focus(f.edit);
+     },
+     {"combo:OnChange(-1,G)", "combo:OnChange(-1,Ga)", "combo:OnChange(-1,Gam)", "combo:OnChange(-1,Gamm)",
+      "combo:OnChange(2,Gamma)"}},
+    {"Down arrow on a closed combo box",
+     [](EventForm& f) {
+         f.combo->SetItemIndex(0);
+         Focus(f.combo);
+     },
+     [](EventForm& f) { User::Pick(f.combo, 1); }, [](EventForm&) { Key(Qt::Key_Down); },
+     {"combo:OnChange(1,Beta)"}},
+    {"pick from the drop-down list", Nothing, [](EventForm& f) { User::Pick(f.combo, 2); },
+     [](EventForm& f) {
+         Combo(f).showPopup();
+         QAbstractItemView* view = Combo(f).view();
+         ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+         ClickAt(view->viewport(), view->visualRect(view->model()->index(2, 0)).center());
+     },
+     {"combo:OnChange(2,Gamma)"}},
+    {"Enter in a combo box presses the default button", [](EventForm& f) { Focus(f.combo); },
+     [](EventForm& f) { User::PressEnter(&f); }, [](EventForm&) { Key(Qt::Key_Return); }, {"button:OnClick"}},
+    {"choose another tab", Nothing, [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[1]); },
+     [](EventForm& f) { ClickTab(f, 1); }, {"pages:OnChange(1)"}},
+    {"choose the tab in front", Nothing, [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[0]); },
+     [](EventForm& f) { ClickTab(f, 0); }, {}},
+    {"click a check box", Nothing, [](EventForm& f) { User::Click(f.check); },
+     [](EventForm& f) { ClickMark(f.check); }, {"check:OnClick(1)"}},
+    {"Space on a check box", [](EventForm& f) { Focus(f.check); }, [](EventForm& f) { User::Click(f.check); },
+     [](EventForm&) { Key(Qt::Key_Space); }, {"check:OnClick(1)"}},
+    {"click an unchecked radio button", Nothing, [](EventForm& f) { User::Click(f.radioA2); },
+     [](EventForm& f) { ClickMark(f.radioA2); }, {"A2:OnClick(0110)"}},
+    {"click the checked radio button", Nothing, [](EventForm& f) { User::Click(f.radioA1); },
+     [](EventForm& f) { ClickMark(f.radioA1); }, {}},
+    {"Down arrow in a radio group checks the next button", [](EventForm& f) { Focus(f.radioA1); },
+     [](EventForm& f) { User::Click(f.radioA2); }, [](EventForm&) { Key(Qt::Key_Down); }, {"A2:OnClick(0110)"}},
+    {"Up arrow from the first radio button goes round to the last", [](EventForm& f) { Focus(f.radioB1); },
+     [](EventForm& f) { User::Click(f.radioB2); }, [](EventForm&) { Key(Qt::Key_Up); }, {"B2:OnClick(1001)"}},
+    {"click an image", Nothing, [](EventForm& f) { User::Click(f.image); }, [](EventForm& f) { Click(f.image); },
+     {"image:OnClick"}},
+    {"click a button", Nothing, [](EventForm& f) { User::Click(f.button); }, [](EventForm& f) { Click(f.button); },
+     {"button:OnClick"}},
+    {"Enter in an edit presses the default button", [](EventForm& f) { Focus(f.edit); },
+     [](EventForm& f) { User::PressEnter(&f); }, [](EventForm&) { Key(Qt::Key_Return); }, {"button:OnClick"}},
+    {"Escape presses the cancel button", [](EventForm& f) { Focus(f.edit); },
+     [](EventForm& f) { User::PressEscape(&f); }, [](EventForm&) { Key(Qt::Key_Escape); }, {"cancel:OnClick"}},
+    {"a menu shortcut while an edit has the focus", [](EventForm& f) { Focus(f.edit); },
+     [](EventForm& f) { User::PressShortCut(&f, "Ctrl+A"); }, [](EventForm&) { Key(Qt::Key_A, Qt::ControlModifier); },
+     {"open:OnClick"}},
+    {"choose a menu item", Nothing, [](EventForm& f) { User::Click(f.mi_save); },
+     [](EventForm& f) { ChooseFromMenuBar(f, f.mi_file, f.mi_save); }, {"save:OnClick"}},
+    {"the close box of the main form", Nothing, [](EventForm& f) { User::CloseBox(&f); },
+     [](EventForm& f) { f.Widget()->close(); }, {}},
+};
+
+struct Outcome {
+    Log events;
+    std::string state;
+};
+
+class RealInput : public Testing::ScriptedTest, public ::testing::WithParamInterface<InputCase> {
 protected:
-    void SetUp() override
+    // Acts on a fresh, shown and active form.
+    static Outcome Run(const InputCase& row, const Act& act)
     {
         Application.CreateForm(TheForm);
         QWidget* window = TheForm->Widget();
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    static void ClickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(widget, button, Qt::NoModifier, point);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        row.setUp(*TheForm);
+        TheForm->Log.clear();
+        act(*TheForm);
+        Outcome outcome{TheForm->Log, TheForm->State()};
+        Application.DestroyForms();
+        return outcome;
     }
 };
 
-TEST_F(Wiring, KeysIntoAnEditFireOncePerKey)
+TEST_P(RealInput, DoesWhatTheTestActionDoes)
 {
-    QWidget* edit = TheForm->edit->Widget();
-    edit->setFocus();
-    QTest::keyClicks(edit, "15");
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
-    EXPECT_EQ(TheForm->Log, (Log{"edit:OnChange(ab1)", "edit:OnChange(ab15)", "edit:OnChange(ab1)",
-                                 "edit:OnChange(ab1\xE9)"}));
+    const InputCase& row = GetParam();
+    const Outcome byUser = Run(row, row.byUser);
+    const Outcome byQt = Run(row, row.byQt);
+    EXPECT_EQ(byUser.events, row.events);
+    EXPECT_EQ(byQt.events, byUser.events);
+    EXPECT_EQ(byQt.state, byUser.state);
 }
 
-TEST_F(Wiring, EnterInAnEditOrComboBoxPressesTheDefaultButton)
-{
-    QWidget* edit = TheForm->edit->Widget();
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(TheForm->Log, Log{"button:OnClick"});
-    QLineEdit* comboEdit = static_cast<QComboBox*>(TheForm->combo->Widget())->lineEdit();
-    comboEdit->setFocus();
-    QTest::keyClicks(comboEdit, "Beta");
-    TheForm->Log.clear();
-    QTest::keyClick(comboEdit, Qt::Key_Return);
-    EXPECT_EQ(TheForm->Log, Log{"button:OnClick"});
-    EXPECT_EQ(TheForm->ComboState(), "-1,Select OneBeta");
-}
-
-TEST_F(Wiring, AShortcutReachesTheMenuWhileAnEditHasTheFocus)
-{
-    QWidget* edit = TheForm->edit->Widget();
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(TheForm->Log, (Log{"open:OnClick", "save:OnClick"}));
-    EXPECT_EQ(TheForm->edit->Text(), "ab");
-}
-
-TEST_F(Wiring, ClicksOnListLinesAndEmptySpace)
-{
-    auto* list = static_cast<QListWidget*>(TheForm->list->Widget());
-    ClickAt(list->viewport(), list->visualItemRect(list->item(1)).center());
-    ClickAt(list->viewport(), QPoint(5, list->viewport()->height() - 5));
-    ClickAt(list->viewport(), list->visualItemRect(list->item(2)).center(), Qt::RightButton);
-    EXPECT_EQ(TheForm->Log, (Log{"list:OnClick(1,one|two|three)", "list:OnClick(1,one|two|three)"}));
-}
-
-TEST_F(Wiring, AClickOnATreeNodeSelectsItThenFires)
-{
-    auto* tree = static_cast<QTreeWidget*>(TheForm->tree->Widget());
-    ClickAt(tree->viewport(), tree->visualItemRect(&TheForm->leafA->QtItem()).center());
-    EXPECT_EQ(TheForm->Log, Log{"tree:OnClick(3,a)"});
-}
-
-TEST_F(Wiring, ClicksOnButtonsBoxesImagesAndTabs)
-{
-    const auto centre = [](const TControl* control) { return control->Widget()->rect().center(); };
-    const auto indicator = [](const TControl* control) { return QPoint(6, control->Height() / 2); };
-    ClickAt(TheForm->button->Widget(), centre(TheForm->button));
-    ClickAt(TheForm->check->Widget(), indicator(TheForm->check));
-    ClickAt(TheForm->radioA2->Widget(), indicator(TheForm->radioA2));
-    ClickAt(TheForm->radioA2->Widget(), indicator(TheForm->radioA2));
-    ClickAt(TheForm->image->Widget(), centre(TheForm->image));
-    QTabBar* tabs = static_cast<QTabWidget*>(TheForm->pages->Widget())->tabBar();
-    ClickAt(tabs, tabs->tabRect(1).center());
-    EXPECT_EQ(TheForm->Log, (Log{"button:OnClick", "check:OnClick(1)", "A2:OnClick(0110)", "image:OnClick",
-                                 "pages:OnChange(1)"}));
-    EXPECT_TRUE(TheForm->radioA2->Checked());
-}
-
-TEST_F(Wiring, TypingAndArrowKeysInAComboBox)
-{
-    auto* combo = static_cast<QComboBox*>(TheForm->combo->Widget());
-    TheForm->combo->SetItemIndex(0);
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Down);
-    TheForm->combo->SetItemIndex(-1);
-    QTest::keyClicks(combo->lineEdit(), "gAMMA");
-    EXPECT_EQ(TheForm->Log.front(), "combo:OnChange(1,Beta)");
-    EXPECT_EQ(TheForm->Log.back(), "combo:OnChange(2,gAMMA)");
-    EXPECT_EQ(TheForm->Log.size(), 6u);
-}
-
-TEST_F(Wiring, TheCloseBoxOfTheMainFormEndsTheProgram)
-{
-    TheForm->Widget()->close();
-    EXPECT_TRUE(Application.Terminated());
-    EXPECT_FALSE(TheForm->Widget()->isVisible());
-}
+INSTANTIATE_TEST_SUITE_P(Actions, RealInput, ::testing::ValuesIn(InputCases));
 
 }  // namespace

@@ -16,7 +16,11 @@
 #include "windowing/TTreeView.h"
 #include "windowing/testing/ScriptHost.h"
 
+#include "windowing/TextBytes.h"
+
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace Windowing::Testing {
@@ -64,18 +68,24 @@ bool User::CanUse(const TControl* control, const std::string& what)
     return true;
 }
 
+void User::Edit(TEdit* edit, const std::string& text)
+{
+    edit->LineEdit().setText(BytesToQString(text));
+    edit->UserEdited(edit->LineEdit().text());
+}
+
 void User::Type(TEdit* edit, const std::string& text)
 {
     if (!CanUse(edit, "an edit"))
         return;
     for (char character : text)
-        edit->UserEdited(edit->Text() + character);
+        Edit(edit, edit->Text() + character);
 }
 
 void User::Paste(TEdit* edit, const std::string& text)
 {
     if (CanUse(edit, "an edit") && edit->Text() != text)
-        edit->UserEdited(text);
+        Edit(edit, text);
 }
 
 void User::Backspace(TEdit* edit, int count)
@@ -85,7 +95,7 @@ void User::Backspace(TEdit* edit, int count)
     for (int i = 0; i < count && !edit->Text().empty(); ++i) {
         std::string text = edit->Text();
         text.pop_back();
-        edit->UserEdited(text);
+        Edit(edit, text);
     }
 }
 
@@ -93,8 +103,11 @@ void User::Type(TComboBox* combo, const std::string& text)
 {
     if (!CanUse(combo, "a combo box"))
         return;
-    for (char character : text)
-        combo->UserEdited(combo->Text() + character);
+    for (char character : text) {
+        QLineEdit& line = *combo->Combo().lineEdit();
+        line.setText(BytesToQString(combo->Text() + character));
+        combo->UserEdited(line.text());
+    }
 }
 
 void User::Pick(TComboBox* combo, int index)
@@ -119,8 +132,8 @@ void User::Click(TCheckBox* box)
 {
     if (!CanUse(box, "the check box " + Quoted(box ? box->Caption() : "")))
         return;
-    auto* widget = static_cast<QCheckBox*>(box->Widget());
-    widget->setChecked(!widget->isChecked());
+    auto& widget = box->WidgetAs<QCheckBox>();
+    widget.setChecked(!widget.isChecked());
     box->UserToggled();
 }
 
@@ -174,7 +187,7 @@ void User::ClickNode(TTreeView* tree, TTreeNode* node)
 {
     if (!CanUse(tree, "a tree view"))
         return;
-    if (!node || tree->Items().NodeOf(&node->QtItem()) != node) {
+    if (!tree->Items().Contains(node)) {
         ScriptHost::Report("cannot click a node that is not in the tree view");
         return;
     }
@@ -195,7 +208,9 @@ void User::ChooseTab(TPageControl* pages, TTabSheet* sheet)
         ScriptHost::Report("cannot choose a tab that is not in the page control");
         return;
     }
-    pages->UserChoseTab(sheet->PageIndex());
+    // A click on the tab in front changes nothing.
+    if (sheet != pages->ActivePage())
+        pages->UserChoseTab(sheet->PageIndex());
 }
 
 void User::CloseBox(TForm* form)

@@ -54,6 +54,8 @@ public:
     static void PressShortCut(TForm* form, const std::string& keys);
 
 private:
+    // The person changed the edit's text to `text`.
+    static void Edit(TEdit* edit, const std::string& text);
     static bool CanUse(const TControl* control, const std::string& what);
     static bool CanUse(const TForm* form, const std::string& what);
 };
