@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Windowing {
 
@@ -29,6 +31,63 @@ std::string BaseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string StartingProgram;
+
+// Says in one line that there is no display to show windows on, and ends.
+[[noreturn]] void NoDisplay()
+{
+    std::fprintf(stderr,
+                 "%s: no display to show its windows on; run it in a desktop session, or under a virtual "
+                 "display: xvfb-run %s\n",
+                 BaseName(StartingProgram).c_str(), StartingProgram.c_str());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+bool NoDisplayNamed()
+{
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// While Qt starts, its platform messages wait: when it cannot reach the
+// display, it ends the program with a fatal message (and the advice to
+// reinstall); that becomes NoDisplay's one line instead.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+std::vector<HeldMessage> HeldMessages;
+QtMessageHandler QtsOwnHandler = nullptr;
+
+void HoldPlatformMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg)
+        NoDisplay();
+    const std::string category = context.category ? context.category : "";
+    if (category.starts_with("qt.qpa"))
+        HeldMessages.push_back({type, category, text});
+    else if (QtsOwnHandler)
+        QtsOwnHandler(type, context, text);
+}
+
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv)
+{
+    if (NoDisplayNamed())
+        NoDisplay();
+    QtsOwnHandler = qInstallMessageHandler(HoldPlatformMessages);
+    auto qt = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(QtsOwnHandler);
+    for (const HeldMessage& held : HeldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.c_str());
+        if (QtsOwnHandler)
+            QtsOwnHandler(held.type, context, held.text);
+    }
+    HeldMessages.clear();
+    return qt;
+}
+
 }  // namespace
 
 TApplication::TApplication() = default;
@@ -41,7 +100,8 @@ void TApplication::Initialize(int argc, char** argv)
     m_ProgramName = argc > 0 && argv && argv[0] ? argv[0] : "program";
     m_Title = BaseName(m_ProgramName);
     m_QtArgv = {m_ProgramName.data(), nullptr};
-    m_Qt = std::make_unique<QApplication>(m_QtArgc, m_QtArgv.data());
+    StartingProgram = m_ProgramName;
+    m_Qt = StartQt(m_QtArgc, m_QtArgv.data());
     // QApplication takes the environment's locale; numbers must not.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -25,7 +25,9 @@ public:
     ~TApplication();
 
     // Starts Qt (command-line arguments are not passed on), puts LC_NUMERIC
-    // back to "C" and sets the 8-point sans font of the forms.
+    // back to "C" and sets the 8-point sans font of the forms. Without a
+    // display to show windows on, it says so in one line on stderr and ends
+    // the program with EXIT_FAILURE.
     void Initialize(int argc, char** argv);
     // Creates a form into its global instance; the first one is the main form.
     template <class T>
