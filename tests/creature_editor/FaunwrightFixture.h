@@ -40,11 +40,13 @@ inline std::string BundleFile(const std::vector<MonsterTest::StoredMonster>& mon
     return bytes.bytes();
 }
 
-inline std::vector<std::string> Lines(const Windowing::TListBox* list)
+// The lines of a list box or the items of a combo box.
+template <class Control>
+std::vector<std::string> Lines(const Control* control)
 {
     std::vector<std::string> lines;
-    for (int i = 0; i < list->Items().Count(); ++i)
-        lines.push_back(list->Items()[i]);
+    for (int i = 0; i < control->Items().Count(); ++i)
+        lines.push_back(control->Items()[i]);
     return lines;
 }
 
