@@ -1,9 +1,9 @@
 // Opening a generated manuscript of 100,000 nodes in Palavera's shown main
 // window through Open Manuscript, from the file to the tree laid out and
-// painted, beside a plain QTreeWidget in a shown window of its own that is
-// cleared and filled with the same item texts in the same shape and opened
-// whole, in the same iteration. Counter x_plain: the window's time over the
-// plain tree's.
+// painted, beside a plain QTreeWidget with the same settings in a shown
+// window of its own that is cleared, filled with the same item texts in the
+// same shape and opened whole, in the same iteration. Counter x_plain: the
+// window's time over the plain tree's.
 
 #include "GeneratedManuscript.h"
 #include "RawIo.h"
@@ -95,6 +95,7 @@ void BM_OpenManuscriptInTheWindow(benchmark::State& state)
     QTreeWidget plain;
     plain.setHeaderHidden(true);
     plain.setIndentation(19);
+    plain.setUniformRowHeights(true);
     plain.resize(433, 321);
     plain.show();
 
