@@ -16,6 +16,23 @@ constexpr std::size_t BufferSize = 64 * 1024;
 // ReadString appends a stored string in steps of at most this many bytes.
 constexpr int StringStepSize = 1023;
 
+// Copies the part of a stored string of `n` bytes that its text keeps: of
+// each step, the bytes before the step's first zero. `to` may be `from`.
+int KeepStringSteps(const char* from, int n, char* to)
+{
+    int kept = 0;
+    for (int left = n; left > 0;) {
+        const int stepSize = std::min(left, StringStepSize);
+        const void* zero = std::memchr(from, 0, stepSize);
+        const int keep = zero ? static_cast<int>(static_cast<const char*>(zero) - from) : stepSize;
+        std::memmove(to + kept, from, keep);
+        kept += keep;
+        from += stepSize;
+        left -= stepSize;
+    }
+    return kept;
+}
+
 // The buffer of the last file closed, kept for the next one. Beside saving
 // the allocation, this keeps loads from making a large heap request, which
 // would first consolidate everything freed since the last one (a whole
@@ -158,6 +175,16 @@ bool CBinFile::Read(void* buffer, int size, int count)
     return ReadBytes(static_cast<char*>(buffer), static_cast<int>(total));
 }
 
+const char* CBinFile::TakeBuffered(int n)
+{
+    if (n > m_ReadEnd - m_ReadNext)
+        return nullptr;
+    const char* bytes = m_ReadNext;
+    m_ReadNext += n;
+    m_Position += n;
+    return bytes;
+}
+
 // The stored string is appended in steps of 1023 bytes, and a zero byte
 // ends the part of its step that the text receives.
 CCharString CBinFile::ReadString()
@@ -171,21 +198,14 @@ CCharString CBinFile::ReadString()
         return text;
     }
     char* bytes = new char[static_cast<std::size_t>(n) + 1];
-    if (!ReadBytes(bytes, n)) {
+    int kept = 0;
+    if (const char* buffered = TakeBuffered(n)) {
+        kept = KeepStringSteps(buffered, n, bytes);
+    } else if (ReadBytes(bytes, n)) {
+        kept = KeepStringSteps(bytes, n, bytes);
+    } else {
         delete[] bytes;
         return text;
-    }
-    int kept = 0;
-    int left = n;
-    const char* step = bytes;
-    while (left > 0) {
-        const int stepSize = left > StringStepSize ? StringStepSize : left;
-        const void* zero = std::memchr(step, 0, stepSize);
-        const int keep = zero ? static_cast<int>(static_cast<const char*>(zero) - step) : stepSize;
-        std::memmove(bytes + kept, step, keep);
-        kept += keep;
-        step += stepSize;
-        left -= stepSize;
     }
     bytes[kept] = '\0';
     text.Adopt(bytes);
@@ -204,9 +224,22 @@ void CBinFile::ReadText(char* text, int width)
 
 CCharString CBinFile::ReadTextString(int width)
 {
-    char text[MaxTextWidth];
-    ReadText(text, std::min(width, MaxTextWidth));
-    return CCharString(text);
+    width = std::min(width, MaxTextWidth);
+    if (width <= 0)
+        return CCharString();
+    const char* field = TakeBuffered(width);
+    if (!field) {
+        char text[MaxTextWidth];
+        ReadText(text, width);
+        return CCharString(text);
+    }
+    const std::size_t length = strnlen(field, width - 1);
+    CCharString text;
+    if (length > 0 && text.Alloc(static_cast<int>(length) + 1)) {
+        std::memcpy(text.GetBuffer(), field, length);
+        text.GetBuffer()[length] = '\0';
+    }
+    return text;
 }
 
 int CBinFile::ReadCount(int minEntryBytes)

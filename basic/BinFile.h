@@ -75,6 +75,9 @@ private:
     void OpenForReading(const char* path);
     void OpenForWriting(const char* path);
     bool Fill();
+    // The next `n` bytes when the buffer holds them all, then read past;
+    // null otherwise.
+    const char* TakeBuffered(int n);
     bool FlushWrites();
     void GiveBackBuffer();
 

@@ -97,6 +97,33 @@ TEST(BinFile, ZeroByteEndsOnlyItsOwnStep)
     EXPECT_EQ(file.ReadInt(), 42);
 }
 
+// The file is read in blocks of 64 KiB; a field across two blocks reads as
+// any other.
+TEST(BinFile, FieldsAcrossReadBlocksReadWhole)
+{
+    constexpr int BeforeBlockEnd = 10;
+    const int prefix = 64 * 1024 - BeforeBlockEnd;
+    std::string text(1023, 'a');
+    text[5] = '\0';
+    text += "bc";
+    TempDir dir;
+    const std::string stringPath = dir.Write("s.bin", ByteBuilder().zeros(prefix).str(text).i32(42).bytes());
+    const std::string namePath = dir.Write("n.bin", ByteBuilder().zeros(prefix).name("across").i32(42).bytes());
+    std::string skipped(prefix, '\0');
+    {
+        CBinFile file(stringPath.c_str(), "rb");
+        ASSERT_TRUE(file.ReadBytes(skipped.data(), prefix));
+        EXPECT_STREQ(file.ReadString().GetBuffer(), "aaaaabc");
+        EXPECT_EQ(file.ReadInt(), 42);
+        EXPECT_FALSE(file.Failed());
+    }
+    CBinFile file(namePath.c_str(), "rb");
+    ASSERT_TRUE(file.ReadBytes(skipped.data(), prefix));
+    EXPECT_STREQ(file.ReadTextString(CBinFile::NameWidth).GetBuffer(), "across");
+    EXPECT_EQ(file.ReadInt(), 42);
+    EXPECT_FALSE(file.Failed());
+}
+
 TEST(BinFile, HostileLengthsAndCountsFailWithoutReading)
 {
     TempDir dir;
