@@ -13,6 +13,9 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Windowing {
 
@@ -101,6 +104,11 @@ void TApplication::Initialize(int argc, char** argv)
     m_Title = BaseName(m_ProgramName);
     m_QtArgv = {m_ProgramName.data(), nullptr};
     StartingProgram = m_ProgramName;
+#ifdef __GLIBC__
+    // A list or tree of 100,000 items frees and makes as many small blocks at
+    // once; glibc's fast bins would then sort through them on every new one.
+    mallopt(M_MXFAST, 0);
+#endif
     m_Qt = StartQt(m_QtArgc, m_QtArgv.data());
     // QApplication takes the environment's locale; numbers must not.
     std::setlocale(LC_NUMERIC, "C");

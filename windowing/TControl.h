@@ -23,13 +23,18 @@ public:
     void SetVisible(bool visible);
     bool Visible() const { return m_Visible; }
 
-    // The widget, for the layer itself and for tests that drive Qt directly.
-    QWidget* Widget() const { return m_Widget; }
+    // The widget, for the layer itself and for tests that drive Qt directly;
+    // it shows every change made through the control so far.
+    QWidget* Widget() const
+    {
+        SyncWidget();
+        return m_Widget;
+    }
     // The widget as the Qt class the control made it with.
     template <class QtWidget>
     QtWidget& WidgetAs() const
     {
-        return static_cast<QtWidget&>(*m_Widget);
+        return static_cast<QtWidget&>(*Widget());
     }
     // Where the widgets of child controls go.
     virtual QWidget* ClientWidget() const { return m_Widget; }
@@ -44,6 +49,8 @@ protected:
     QObject* EventContext() const { return m_EventContext; }
     // Called after SetBounds, SetEnabled and SetVisible.
     virtual void StateChanged() {}
+    // Hands the widget what the control still holds back.
+    virtual void SyncWidget() const {}
 
 private:
     QWidget* m_Widget;

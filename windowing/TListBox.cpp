@@ -34,12 +34,18 @@ protected:
 
 }  // namespace
 
-TListBox::TListBox(TControl* parent)
-    : TControl(parent, new ListWidget(ClientOf(parent))), m_Items(WidgetAs<QListWidget>())
+TListBox::TListBox(TControl* parent) : TListBox(parent, new ListWidget(ClientOf(parent))) {}
+
+TListBox::TListBox(TControl* parent, QListWidget* list) : TControl(parent, list), m_Items(*list)
 {
-    auto& list = WidgetAs<ListWidget>();
-    list.clicked = [this, &list](QListWidgetItem* item) { UserClicked(item ? list.row(item) : -1); };
-    list.movedByKey = [this] { UserMovedSelection(); };
+    auto& view = WidgetAs<ListWidget>();
+    view.clicked = [this, &view](QListWidgetItem* item) { UserClicked(item ? view.row(item) : -1); };
+    view.movedByKey = [this] { UserMovedSelection(); };
+}
+
+void TListBox::SyncWidget() const
+{
+    m_Items.Flush();
 }
 
 QListWidget& TListBox::List() const

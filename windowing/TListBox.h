@@ -26,7 +26,9 @@ public:
 
 private:
     friend class Testing::User;
+    TListBox(TControl* parent, QListWidget* list);
     QListWidget& List() const;
+    void SyncWidget() const override;
     // The person clicked line `index`, or empty space for -1.
     void UserClicked(int index);
     void UserMovedSelection();

@@ -6,18 +6,30 @@
 
 namespace Windowing {
 
+void TListBoxStrings::Flush() const
+{
+    if (m_Added.isEmpty())
+        return;
+    m_List.addItems(m_Added);
+    m_Added.clear();
+}
+
 void TListBoxStrings::LineAdded(int index)
 {
-    m_List.addItem(BytesToQString(Strings(index)));
+    if (m_Added.isEmpty())
+        QMetaObject::invokeMethod(&m_List, [this] { Flush(); }, Qt::QueuedConnection);
+    m_Added.append(BytesToQString(Strings(index)));
 }
 
 void TListBoxStrings::LinesCleared()
 {
+    m_Added.clear();
     m_List.clear();
 }
 
 void TListBoxStrings::LineReplaced(int index)
 {
+    Flush();
     m_List.item(index)->setText(BytesToQString(Strings(index)));
 }
 

@@ -2,8 +2,11 @@
 
 #include "windowing/TTreeNodes.h"
 #include "windowing/TextBytes.h"
+#include "windowing/TreeWidget.h"
 
 #include <QTreeWidgetItem>
+
+#include <vector>
 
 namespace Windowing {
 
@@ -24,7 +27,7 @@ bool TTreeNode::Selected() const
 
 TTreeNode* TTreeNode::Parent() const
 {
-    return m_Item.parent() ? m_Nodes.NodeOf(m_Item.parent()) : nullptr;
+    return m_Nodes.NodeOf(m_Item.parent());
 }
 
 int TTreeNode::Count() const
@@ -34,17 +37,28 @@ int TTreeNode::Count() const
 
 TTreeNode* TTreeNode::Item(int index) const
 {
-    QTreeWidgetItem* child = m_Item.child(index);
-    return child ? m_Nodes.NodeOf(child) : nullptr;
+    return m_Nodes.NodeOf(m_Item.child(index));
 }
 
 void TTreeNode::Expand(bool recursive)
 {
-    m_Item.setExpanded(true);
-    if (!recursive)
+    if (!recursive) {
+        m_Item.setExpanded(true);
         return;
-    for (int i = 0; i < Count(); ++i)
-        Item(i)->Expand(true);
+    }
+    // Level by level down, then opened from the deepest level up: while an
+    // item's parent is closed, Qt only notes that the item is open.
+    std::vector<QTreeWidgetItem*> branches{&m_Item};
+    for (std::size_t i = 0; i < branches.size(); ++i) {
+        for (int child = 0; child < branches[i]->childCount(); ++child) {
+            if (branches[i]->child(child)->childCount() > 0)
+                branches.push_back(branches[i]->child(child));
+        }
+    }
+    if (auto* tree = dynamic_cast<TreeWidget*>(m_Item.treeWidget()))
+        tree->LayOutLater();
+    for (auto item = branches.rbegin(); item != branches.rend(); ++item)
+        (*item)->setExpanded(true);
 }
 
 bool TTreeNode::Expanded() const

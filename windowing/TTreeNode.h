@@ -22,7 +22,8 @@ public:
     TTreeNode* Parent() const;
     int Count() const;
     TTreeNode* Item(int index) const;
-    // Opens this item, and with `recursive` every item below it.
+    // Opens this item, and with `recursive` every item below it that has
+    // items of its own.
     void Expand(bool recursive);
     bool Expanded() const;
 

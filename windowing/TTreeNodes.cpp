@@ -9,23 +9,57 @@
 
 namespace Windowing {
 
+namespace {
+
+// A tree item that carries its node.
+class NodeItem : public QTreeWidgetItem {
+public:
+    static constexpr int Type = QTreeWidgetItem::UserType + 1;
+
+    NodeItem(TTreeNodes& nodes, const QString& text) : QTreeWidgetItem(Type), node(*this, nodes)
+    {
+        setText(0, text);
+    }
+
+    TTreeNode node;
+};
+
+}  // namespace
+
+TTreeNodes::~TTreeNodes()
+{
+    TakeApart();
+}
+
 void TTreeNodes::Clear()
 {
-    m_Tree.clear();
-    m_ByItem.clear();
-    m_Nodes.clear();
+    TakeApart();
+}
+
+void TTreeNodes::TakeApart()
+{
+    // Closing first spares Qt a walk up from every open item to the top.
+    m_Tree.collapseAll();
+    // One removal for the view, then no Qt item refers to the view any more.
+    const QList<QTreeWidgetItem*> topLevel = m_Tree.invisibleRootItem()->takeChildren();
+    for (auto item = m_Added.rbegin(); item != m_Added.rend(); ++item)
+        qDeleteAll((*item)->takeChildren());
+    qDeleteAll(topLevel);
+    m_Added.clear();
     m_InOrder.clear();
     m_OrderKnown = true;
 }
 
 TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const std::string& text)
 {
-    auto* item = parent ? new QTreeWidgetItem(&parent->QtItem()) : new QTreeWidgetItem(&m_Tree);
-    item->setText(0, BytesToQString(text));
-    m_Nodes.push_back(std::make_unique<TTreeNode>(*item, *this));
-    m_ByItem[item] = m_Nodes.back().get();
+    auto* item = new NodeItem(*this, BytesToQString(text));
+    if (parent)
+        parent->QtItem().addChild(item);
+    else
+        m_Tree.addTopLevelItem(item);
+    m_Added.push_back(item);
     m_OrderKnown = false;
-    return m_Nodes.back().get();
+    return &item->node;
 }
 
 TTreeNode* TTreeNodes::GetFirstNode() const
@@ -35,7 +69,7 @@ TTreeNode* TTreeNodes::GetFirstNode() const
 
 int TTreeNodes::Count() const
 {
-    return static_cast<int>(m_Nodes.size());
+    return static_cast<int>(m_Added.size());
 }
 
 TTreeNode* TTreeNodes::Item(int index) const
@@ -46,13 +80,15 @@ TTreeNode* TTreeNodes::Item(int index) const
 
 TTreeNode* TTreeNodes::NodeOf(const QTreeWidgetItem* item) const
 {
-    const auto found = m_ByItem.find(item);
-    return found == m_ByItem.end() ? nullptr : found->second;
+    if (!item || item->type() != NodeItem::Type)
+        return nullptr;
+    return &static_cast<NodeItem*>(const_cast<QTreeWidgetItem*>(item))->node;
 }
 
 bool TTreeNodes::Contains(const TTreeNode* node) const
 {
-    return std::any_of(m_Nodes.begin(), m_Nodes.end(), [node](const auto& owned) { return owned.get() == node; });
+    return node && std::any_of(m_Added.begin(), m_Added.end(),
+                               [node](const QTreeWidgetItem* item) { return &static_cast<const NodeItem*>(item)->node == node; });
 }
 
 const std::vector<TTreeNode*>& TTreeNodes::InOrder() const

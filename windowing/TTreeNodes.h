@@ -2,9 +2,7 @@
 
 #include "windowing/TTreeNode.h"
 
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class QTreeWidget;
@@ -12,10 +10,14 @@ class QTreeWidget;
 namespace Windowing {
 
 // The items of a tree view. Adding and clearing fire nothing and select
-// nothing; Clear leaves no item selected.
+// nothing; Clear leaves no item selected. Clearing, opening and destroying
+// go level by level without recursion, so a tree of any depth is safe.
 class TTreeNodes {
 public:
     explicit TTreeNodes(QTreeWidget& tree) : m_Tree(tree) {}
+    ~TTreeNodes();
+    TTreeNodes(const TTreeNodes&) = delete;
+    TTreeNodes& operator=(const TTreeNodes&) = delete;
 
     void Clear();
     // Adds an item as the last child of `parent`; nullptr adds a top-level item.
@@ -32,10 +34,13 @@ public:
 
 private:
     const std::vector<TTreeNode*>& InOrder() const;
+    // Deletes every item, children before their parents: Qt would delete a
+    // child inside its parent's destructor, one stack frame per level.
+    void TakeApart();
 
     QTreeWidget& m_Tree;
-    std::vector<std::unique_ptr<TTreeNode>> m_Nodes;
-    std::unordered_map<const QTreeWidgetItem*, TTreeNode*> m_ByItem;
+    // In the order they were added, so every parent comes before its children.
+    std::vector<QTreeWidgetItem*> m_Added;
     mutable std::vector<TTreeNode*> m_InOrder;
     mutable bool m_OrderKnown = true;
 };

@@ -1,25 +1,8 @@
 #include "windowing/TTreeView.h"
 
-#include "windowing/ClickView.h"
-
-#include <QTreeWidget>
+#include "windowing/TreeWidget.h"
 
 namespace Windowing {
-
-namespace {
-
-class TreeWidget : public ClickView<QTreeWidget, QTreeWidgetItem> {
-public:
-    explicit TreeWidget(QWidget* parent) : ClickView(parent)
-    {
-        setColumnCount(1);
-        setHeaderHidden(true);
-        setSelectionMode(SingleSelection);
-        setUniformRowHeights(true);
-    }
-};
-
-}  // namespace
 
 TTreeView::TTreeView(TControl* parent)
     : TControl(parent, new TreeWidget(ClientOf(parent))), m_Items(WidgetAs<QTreeWidget>())

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace Windowing {
@@ -34,6 +35,12 @@ char ByteOf(char32_t character)
 
 QString BytesToQString(std::string_view bytes)
 {
+    const auto high = [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code >= FirstHighByte && code <= LastHighByte;
+    };
+    if (std::none_of(bytes.begin(), bytes.end(), high))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (char byte : bytes) {

@@ -86,7 +86,7 @@ TEST(ColorValue, RedIsTheLowestByte)
 TEST_F(ProgramTest, TheColourDialogKeepsItsColourWhenCancelled)
 {
     Dialog->cd_color->SetColor(RGBColor(1, 2, 3));
-    script.ExpectColorCancel(Dialog->cd_color).ExpectColor(Dialog->cd_color, clYellow);
+    script.ExpectColorCancel(Dialog->cd_color).Offering(RGBColor(1, 2, 3)).ExpectColor(Dialog->cd_color, clYellow);
     EXPECT_FALSE(Dialog->cd_color->Execute());
     EXPECT_EQ(Dialog->cd_color->Color(), RGBColor(1, 2, 3));
     EXPECT_TRUE(Dialog->cd_color->Execute());

@@ -15,19 +15,25 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 using namespace Windowing;
 
 namespace {
 
-// Acts on the next modal window as soon as it is open.
-void WhenModalOpens(std::function<void(QWidget& window)> act)
+// Waiting acts that have not run yet; each test ends them.
+std::vector<std::unique_ptr<QTimer>> Polls;
+
+// Acts on the next modal window of the class Window as soon as it is open.
+template <class Window = QWidget>
+void WhenModalOpens(std::function<void(std::type_identity_t<Window>& window)> act)
 {
-    auto* poll = new QTimer;
+    QTimer* poll = Polls.emplace_back(std::make_unique<QTimer>()).get();
     QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (QWidget* window = QApplication::activeModalWidget()) {
+        if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) {
             poll->stop();
-            poll->deleteLater();
             act(*window);
         }
     });
@@ -43,6 +49,7 @@ protected:
     }
     void TearDown() override
     {
+        Polls.clear();
         Application.SetHost(m_Previous);
         ProgramTest::TearDown();
     }
@@ -87,6 +94,52 @@ TEST_F(QtHostTest, TheSaveDialogAddsTheDefaultExtension)
     ASSERT_TRUE(Dialog->sd_save->Execute());
     EXPECT_EQ(Dialog->sd_save->FileName(), dir.Path("goblins.ymb"));
 }
+
+struct SaveCase {
+    const char* rule;
+    TOpenOptions options;
+    const char* name;  // in a folder with the file "existing"
+    bool asked;
+    bool chosen;
+};
+
+void PrintTo(const SaveCase& row, std::ostream* out)
+{
+    *out << row.rule;
+}
+
+class QtSaveDialog : public QtHostTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(QtSaveDialog, AsksWhereItsOptionsSay)
+{
+    const SaveCase& row = GetParam();
+    TestSupport::TempDir dir;
+    dir.Write("existing", "x");
+    const std::string path = dir.Path(row.name);
+    Dialog->sd_save->SetOptions(row.options);
+    bool asked = false;
+    // A question is answered No, and the save dialog then cancelled.
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+            asked = true;
+            WhenModalOpens<QFileDialog>([](QFileDialog& again) { again.reject(); });
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        dialog.selectFile(QString::fromStdString(path));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(Dialog->sd_save->Execute(), row.chosen);
+    EXPECT_EQ(asked, row.asked);
+    // Qt's dialog takes a name in a missing folder as relative to its own folder.
+    EXPECT_EQ(Dialog->sd_save->FileName().ends_with(row.name), row.chosen) << Dialog->sd_save->FileName();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, QtSaveDialog,
+    ::testing::Values(SaveCase{"overwrite prompt, existing file", ofOverwritePrompt, "existing", true, false},
+                      SaveCase{"no overwrite prompt, existing file", 0, "existing", false, true},
+                      SaveCase{"path must exist, missing folder", ofPathMustExist, "missing/new", true, false},
+                      SaveCase{"any path, missing folder", 0, "missing/new", false, true}));
 
 TEST_F(QtHostTest, TheColourDialogGivesTheChosenColour)
 {

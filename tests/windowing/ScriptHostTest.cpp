@@ -121,6 +121,20 @@ const ScriptCase ScriptCases[] = {
      {"expected the save dialog with the filter \"\", but the program asked for the open dialog with the filter "
       "\"\"",
       "expected the save dialog with the filter \"\", which never happened"}},
+    {"a save dialog for existing folders refuses a path in a missing folder",
+     [](ScriptHost& s) {
+         Dialog->sd_save->SetOptions(ofPathMustExist);
+         s.ExpectFile(Dialog->sd_save, "/nonexistent/a.ymb");
+     },
+     [] { return std::to_string(Dialog->sd_save->Execute()); }, "0",
+     {"the save dialog with the filter \"\" accepts only existing folders, but \"/nonexistent\" is none"}},
+    {"a colour dialog that offers another colour than expected is cancelled",
+     [](ScriptHost& s) {
+         Dialog->cd_color->SetColor(clRed);
+         s.ExpectColor(Dialog->cd_color, clYellow).Offering(clWhite);
+     },
+     [] { return std::to_string(Dialog->cd_color->Execute()) + "," + std::to_string(Dialog->cd_color->Color()); },
+     "0,255", {"expected the colour dialog offering #FFFFFF, but it offered #FF0000"}},
     {"an entry that is never used is reported", [](ScriptHost& s) { s.ExpectColor(Dialog->cd_color, clRed); },
      [] { return std::string(); }, "", {"expected the colour dialog, which never happened"}},
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace Windowing::Testing {
@@ -29,6 +30,13 @@ std::string DialogName(const TFileDialog* dialog)
 {
     return std::string(dialog->IsSaveDialog() ? "the save dialog" : "the open dialog") + " with the filter " +
            Quoted(dialog->Filter());
+}
+
+std::string ColorName(TColor color)
+{
+    char name[8];
+    std::snprintf(name, sizeof name, "#%02X%02X%02X", RedOf(color), GreenOf(color), BlueOf(color));
+    return name;
 }
 
 std::string MessageName(const std::string& text, const std::string& caption, int flags)
@@ -113,6 +121,17 @@ ScriptHost& ScriptHost::ExpectColor(TColorDialog* dialog, TColor chosen)
 ScriptHost& ScriptHost::ExpectColorCancel(TColorDialog* dialog)
 {
     return Add({.kind = Kind::Color, .target = dialog});
+}
+
+ScriptHost& ScriptHost::Offering(TColor offered)
+{
+    if (m_Entries.empty() || m_Entries.back().kind != Kind::Color) {
+        m_Sink("Offering follows no colour dialog entry");
+        return *this;
+    }
+    m_Entries.back().offered = offered;
+    m_Entries.back().description = Describe(m_Entries.back());
+    return *this;
 }
 
 ScriptHost& ScriptHost::ExpectRun(std::function<void()> actions)
@@ -218,14 +237,25 @@ std::optional<std::string> ScriptHost::ExecuteFileDialog(const TFileDialog& dial
         m_Sink(DialogName(&dialog) + " accepts only existing files, but " + Quoted(*entry->path) + " is none");
         return std::nullopt;
     }
+    const std::filesystem::path folder = std::filesystem::path(*entry->path).parent_path();
+    if (dialog.HasOption(ofPathMustExist) && !folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        m_Sink(DialogName(&dialog) + " accepts only existing folders, but " + Quoted(folder.string()) + " is none");
+        return std::nullopt;
+    }
     return entry->path;
 }
 
 std::optional<TColor> ScriptHost::ExecuteColorDialog(const TColorDialog& dialog)
 {
     auto isThisDialog = [&](const Entry& e) { return e.kind == Kind::Color && e.target == &dialog; };
-    const std::optional<Entry> entry = Take(isThisDialog, "the colour dialog");
-    return entry ? entry->color : std::nullopt;
+    const std::optional<Entry> entry = Take(isThisDialog, "the colour dialog offering " + ColorName(dialog.Color()));
+    if (!entry)
+        return std::nullopt;
+    if (entry->offered && *entry->offered != dialog.Color()) {
+        m_Sink("expected " + entry->description + ", but it offered " + ColorName(dialog.Color()));
+        return std::nullopt;
+    }
+    return entry->color;
 }
 
 std::string ScriptHost::Describe(const Entry& entry)
@@ -240,7 +270,7 @@ std::string ScriptHost::Describe(const Entry& entry)
     case Kind::File:
         return DialogName(static_cast<const TFileDialog*>(entry.target));
     case Kind::Color:
-        return "the colour dialog";
+        return entry.offered ? "the colour dialog offering " + ColorName(*entry.offered) : "the colour dialog";
     case Kind::Run:
         return "the main loop";
     }

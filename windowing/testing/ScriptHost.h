@@ -49,6 +49,9 @@ public:
     ScriptHost& ExpectFileCancel(TFileDialog* dialog);
     ScriptHost& ExpectColor(TColorDialog* dialog, TColor chosen);
     ScriptHost& ExpectColorCancel(TColorDialog* dialog);
+    // The colour dialog of the entry added last must open with `offered`;
+    // when it offers another colour, that is a problem and it is cancelled.
+    ScriptHost& Offering(TColor offered);
     // TApplication::Run runs the actions and returns.
     ScriptHost& ExpectRun(std::function<void()> actions);
 
@@ -79,6 +82,7 @@ private:
         int answer = IDOK;
         std::optional<std::string> path{};
         std::optional<TColor> color{};
+        std::optional<TColor> offered{};
         std::string description{};
     };
     struct OpenForm {

@@ -1,0 +1,195 @@
+// The windowing layer's tree view and list box beside plain Qt widgets with
+// the same settings, each shown in a window of its own, in the same
+// iteration, from the first change to the widget laid out and painted.
+//
+// Tree: 100,000 nodes; clear, add them depth first, open every node.
+// List: 100,000 lines; clear, add them one by one (plain Qt: addItems).
+// Counter x_plain: the layer's time over plain Qt's.
+
+#include "windowing/Windowing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Windowing;
+using Clock = std::chrono::steady_clock;
+
+constexpr int EntryCount = 100000;
+
+// Nodes in depth-first order: each node's text and the position of its
+// parent (-1 for a top-level node). Like a manuscript: a few follow-ups
+// per node, some ten levels deep.
+struct TreeShape {
+    std::vector<std::string> texts;
+    std::vector<int> parents;
+};
+
+TreeShape MakeTreeShape()
+{
+    TreeShape shape;
+    std::uint32_t random = 12345;
+    const auto next = [&random] {
+        random = random * 1103515245u + 12345u;
+        return (random >> 16) & 0x7FFF;
+    };
+    struct Open {
+        int node;
+        int depth;
+        int childrenLeft;
+    };
+    std::vector<Open> path;
+    while (static_cast<int>(shape.texts.size()) < EntryCount) {
+        while (!path.empty() && path.back().childrenLeft == 0)
+            path.pop_back();
+        const int parent = path.empty() ? -1 : path.back().node;
+        const int depth = path.empty() ? 0 : path.back().depth + 1;
+        if (!path.empty())
+            --path.back().childrenLeft;
+        const int node = static_cast<int>(shape.texts.size());
+        shape.texts.push_back(std::to_string(node % 7) + ": Text node " + std::to_string(next()));
+        shape.parents.push_back(parent);
+        path.push_back({node, depth, depth < 10 ? static_cast<int>(next() % 4) : 0});
+    }
+    return shape;
+}
+
+std::vector<std::string> MakeLines()
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < EntryCount; ++i)
+        lines.push_back("Creature " + std::to_string(i) + " (level " + std::to_string(i % 60) + ")");
+    return lines;
+}
+
+void ShowEverything()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// Times both fills in every iteration; the layer's time is the benchmark's.
+void TimeBeside(benchmark::State& state, const std::function<void()>& layer, const std::function<void()>& plain)
+{
+    double layerSeconds = 0;
+    double plainSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        layer();
+        ShowEverything();
+        const auto layerDone = Clock::now();
+        plain();
+        ShowEverything();
+        const auto plainDone = Clock::now();
+        const double layerTime = std::chrono::duration<double>(layerDone - start).count();
+        state.SetIterationTime(layerTime);
+        layerSeconds += layerTime;
+        plainSeconds += std::chrono::duration<double>(plainDone - layerDone).count();
+    }
+    state.counters["plain_ms"] = 1000 * plainSeconds / static_cast<double>(state.iterations());
+    state.counters["x_plain"] = layerSeconds / plainSeconds;
+}
+
+void BM_TreeRebuild(benchmark::State& state)
+{
+    const TreeShape shape = MakeTreeShape();
+    TForm form;
+    form.SetClientSize(440, 330);
+    auto* tree = new TTreeView(&form);
+    tree->SetBounds(0, 0, 440, 330);
+    tree->SetIndent(19);
+    form.Widget()->show();
+
+    QTreeWidget plain;
+    plain.setHeaderHidden(true);
+    plain.setIndentation(19);
+    plain.setUniformRowHeights(true);
+    plain.resize(440, 330);
+    plain.show();
+
+    std::vector<TTreeNode*> nodes(shape.texts.size());
+    const auto rebuildLayer = [&] {
+        tree->Items().Clear();
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const int parent = shape.parents[i];
+            nodes[i] = tree->Items().AddChild(parent < 0 ? nullptr : nodes[parent], shape.texts[i]);
+        }
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (shape.parents[i] < 0)
+                nodes[i]->Expand(true);
+        }
+    };
+    std::vector<QTreeWidgetItem*> items(shape.texts.size());
+    const auto rebuildPlain = [&] {
+        plain.clear();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const int parent = shape.parents[i];
+            const QStringList text{QString::fromLatin1(shape.texts[i])};
+            items[i] = parent < 0 ? new QTreeWidgetItem(&plain, text) : new QTreeWidgetItem(items[parent], text);
+        }
+        plain.expandAll();
+    };
+    TimeBeside(state, rebuildLayer, rebuildPlain);
+    if (tree->Items().Count() != EntryCount || plain.topLevelItemCount() != tree->WidgetAs<QTreeWidget>().topLevelItemCount())
+        state.SkipWithError("the trees differ");
+}
+
+void BM_ListFill(benchmark::State& state)
+{
+    const std::vector<std::string> lines = MakeLines();
+    TForm form;
+    form.SetClientSize(300, 400);
+    auto* list = new TListBox(&form);
+    list->SetBounds(0, 0, 300, 400);
+    form.Widget()->show();
+
+    QListWidget plain;
+    plain.setSelectionMode(QAbstractItemView::SingleSelection);
+    plain.setUniformItemSizes(true);
+    plain.resize(300, 400);
+    plain.show();
+
+    const auto fillLayer = [&] {
+        list->Items().Clear();
+        for (const std::string& line : lines)
+            list->Items().Add(line);
+    };
+    const auto fillPlain = [&] {
+        plain.clear();
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(lines.size()));
+        for (const std::string& line : lines)
+            texts.append(QString::fromLatin1(line));
+        plain.addItems(texts);
+    };
+    TimeBeside(state, fillLayer, fillPlain);
+    if (list->WidgetAs<QListWidget>().count() != plain.count())
+        state.SkipWithError("the lists differ");
+}
+
+BENCHMARK(BM_TreeRebuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ListFill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Application.Initialize(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Application.Finalize();
+    return 0;
+}
