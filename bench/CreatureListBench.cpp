@@ -6,6 +6,7 @@
 
 #include "Generator.h"
 #include "RawIo.h"
+#include "ShownWindows.h"
 
 #include "creature_editor/FaunwrightMainUnit.h"
 #include "creature_editor/NewMonsterUnit.h"
@@ -79,12 +80,6 @@ void FillPlainList(QListWidget& list, std::vector<CMonsterType*>& records, bool 
     list.addItems(names);
 }
 
-void ShowEverything()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 void BM_RefillCreatureList(benchmark::State& state)
 {
     RpgSystem::CMonsterTypeBundle generated;
@@ -98,7 +93,7 @@ void BM_RefillCreatureList(benchmark::State& state)
     FaunwrightForm->Widget()->show();
     script.ExpectFile(FaunwrightForm->od_openbundle, file.path);
     User::Click(FaunwrightForm->mi_openbundle);
-    ShowEverything();
+    Bench::ShowEverything();
 
     auto& shown = static_cast<QListWidget&>(*FaunwrightForm->lb_creatures->Widget());
     QListWidget plain;
@@ -116,10 +111,10 @@ void BM_RefillCreatureList(benchmark::State& state)
         byName = !byName;
         const auto start = Clock::now();
         User::Click(byName ? FaunwrightForm->rb_sortname : FaunwrightForm->rb_sortlevel);
-        ShowEverything();
+        Bench::ShowEverything();
         const auto windowDone = Clock::now();
         FillPlainList(plain, records, byName);
-        ShowEverything();
+        Bench::ShowEverything();
         const auto plainDone = Clock::now();
         const double window = std::chrono::duration<double>(windowDone - start).count();
         state.SetIterationTime(window);
@@ -128,8 +123,7 @@ void BM_RefillCreatureList(benchmark::State& state)
     }
     if (FaunwrightForm->lb_creatures->Items().Count() != plain.count())
         state.SkipWithError("the two lists differ");
-    state.counters["plain_ms"] = 1000 * plainSeconds / static_cast<double>(state.iterations());
-    state.counters["x_plain"] = windowSeconds / plainSeconds;
+    Bench::CountBeside(state, windowSeconds, plainSeconds);
     script.Finish();
     Application.DestroyForms();
 }
@@ -140,11 +134,5 @@ BENCHMARK(BM_RefillCreatureList)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    Application.Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Application.Finalize();
-    return 0;
+    return Bench::RunWithWindows(argc, argv);
 }

@@ -7,6 +7,7 @@
 
 #include "GeneratedManuscript.h"
 #include "RawIo.h"
+#include "ShownWindows.h"
 
 #include "manuscript_editor/ChatMain.h"
 #include "manuscript_editor/PalaveraForms.h"
@@ -69,17 +70,11 @@ void FillPlainTree(QTreeWidget& tree, const STreeShape& shape)
     tree.expandAll();
 }
 
-void ShowEverything()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 void OpenInWindow(ScriptHost& script, const std::string& path)
 {
     script.ExpectFile(Form1->od_openscript, path).ExpectMessage("Script opened!", "Success", Windowing::MB_OK);
     User::Click(Form1->btn_openmanu);
-    ShowEverything();
+    Bench::ShowEverything();
 }
 
 void BM_OpenManuscriptInTheWindow(benchmark::State& state)
@@ -111,15 +106,14 @@ void BM_OpenManuscriptInTheWindow(benchmark::State& state)
         OpenInWindow(script, file.path);
         const auto windowDone = Clock::now();
         FillPlainTree(plain, shape);
-        ShowEverything();
+        Bench::ShowEverything();
         const auto plainDone = Clock::now();
         const double window = std::chrono::duration<double>(windowDone - start).count();
         state.SetIterationTime(window);
         windowSeconds += window;
         plainSeconds += std::chrono::duration<double>(plainDone - windowDone).count();
     }
-    state.counters["plain_ms"] = 1000 * plainSeconds / static_cast<double>(state.iterations());
-    state.counters["x_plain"] = windowSeconds / plainSeconds;
+    Bench::CountBeside(state, windowSeconds, plainSeconds);
     script.Finish();
     Application.DestroyForms();
 }
@@ -130,11 +124,5 @@ BENCHMARK(BM_OpenManuscriptInTheWindow)->UseManualTime()->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    Application.Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Application.Finalize();
-    return 0;
+    return Bench::RunWithWindows(argc, argv);
 }

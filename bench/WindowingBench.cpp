@@ -6,6 +6,8 @@
 // List: 100,000 lines; clear, add them one by one (plain Qt: addItems).
 // Counter x_plain: the layer's time over plain Qt's.
 
+#include "ShownWindows.h"
+
 #include "windowing/Windowing.h"
 
 #include <benchmark/benchmark.h>
@@ -73,12 +75,6 @@ std::vector<std::string> MakeLines()
     return lines;
 }
 
-void ShowEverything()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 // Times both fills in every iteration; the layer's time is the benchmark's.
 void TimeBeside(benchmark::State& state, const std::function<void()>& layer, const std::function<void()>& plain)
 {
@@ -87,18 +83,17 @@ void TimeBeside(benchmark::State& state, const std::function<void()>& layer, con
     for (auto _ : state) {
         const auto start = Clock::now();
         layer();
-        ShowEverything();
+        Bench::ShowEverything();
         const auto layerDone = Clock::now();
         plain();
-        ShowEverything();
+        Bench::ShowEverything();
         const auto plainDone = Clock::now();
         const double layerTime = std::chrono::duration<double>(layerDone - start).count();
         state.SetIterationTime(layerTime);
         layerSeconds += layerTime;
         plainSeconds += std::chrono::duration<double>(plainDone - layerDone).count();
     }
-    state.counters["plain_ms"] = 1000 * plainSeconds / static_cast<double>(state.iterations());
-    state.counters["x_plain"] = layerSeconds / plainSeconds;
+    Bench::CountBeside(state, layerSeconds, plainSeconds);
 }
 
 void BM_TreeRebuild(benchmark::State& state)
@@ -185,11 +180,5 @@ BENCHMARK(BM_ListFill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    Application.Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Application.Finalize();
-    return 0;
+    return Bench::RunWithWindows(argc, argv);
 }
