@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -275,5 +276,43 @@ TEST_P(RealInput, DoesWhatTheTestActionDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, RealInput, ::testing::ValuesIn(InputCases));
+
+}  // namespace
+
+namespace {
+
+class Keyboard : public Testing::ScriptedTest {
+protected:
+    void SetUp() override
+    {
+        Application.CreateForm(TheForm);
+        TheForm->Widget()->show();
+        TheForm->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(TheForm->Widget()));
+    }
+};
+
+TEST_F(Keyboard, TabReachesOnlyTheCheckedRadioButtonOfEachGroup)
+{
+    User::Click(TheForm->radioA2);
+    Focus(TheForm->check);
+    std::vector<QWidget*> reached;
+    for (int i = 0; i < 3; ++i) {
+        Key(Qt::Key_Tab);
+        reached.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(reached[0], TheForm->radioA2->Widget());
+    EXPECT_EQ(reached[1], TheForm->radioB1->Widget());
+    EXPECT_NE(reached[2], TheForm->radioB2->Widget());
+}
+
+TEST_F(Keyboard, ATextThatTheProgramSetsShowsFromItsStart)
+{
+    TheForm->edit->SetBounds(8, 8, 40, 21);
+    TheForm->edit->SetText("2147483647");
+    auto& line = TheForm->edit->WidgetAs<QLineEdit>();
+    line.grab();
+    EXPECT_EQ(line.cursorPositionAt(QPoint(line.contentsRect().left() + 3, line.height() / 2)), 0);
+}
 
 }  // namespace
