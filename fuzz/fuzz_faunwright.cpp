@@ -1,11 +1,7 @@
 #include "FuzzInput.h"
 
-#include "creature_editor/EffectListDlgUnit.h"
-#include "creature_editor/FamilyBalanceUnit.h"
+#include "creature_editor/FaunwrightForms.h"
 #include "creature_editor/FaunwrightMainUnit.h"
-#include "creature_editor/HtmlDlgUnit.h"
-#include "creature_editor/ItemListDlg.h"
-#include "creature_editor/NewMonsterUnit.h"
 #include "windowing/testing/ScriptHost.h"
 #include "windowing/testing/User.h"
 
@@ -44,12 +40,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     Application.Initialize(*argc, *argv);
-    Application.CreateForm(FaunwrightForm);
-    Application.CreateForm(HTLMDialog);
-    Application.CreateForm(MonsterDlg);
-    Application.CreateForm(NewMonsterDlg);
-    Application.CreateForm(EffectListDlg);
-    Application.CreateForm(MonsterBalanceForm);
+    CreateFaunwrightForms();
     std::atexit([] { Application.Finalize(); });
     return 0;
 }

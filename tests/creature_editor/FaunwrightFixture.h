@@ -2,6 +2,7 @@
 
 #include "creature_editor/EffectListDlgUnit.h"
 #include "creature_editor/FamilyBalanceUnit.h"
+#include "creature_editor/FaunwrightForms.h"
 #include "creature_editor/FaunwrightMainUnit.h"
 #include "creature_editor/HtmlDlgUnit.h"
 #include "creature_editor/ItemListDlg.h"
@@ -58,12 +59,7 @@ class FaunwrightTest : public Windowing::Testing::ScriptedTest {
 protected:
     void SetUp() override
     {
-        Windowing::Application.CreateForm(FaunwrightForm);
-        Windowing::Application.CreateForm(HTLMDialog);
-        Windowing::Application.CreateForm(MonsterDlg);
-        Windowing::Application.CreateForm(NewMonsterDlg);
-        Windowing::Application.CreateForm(EffectListDlg);
-        Windowing::Application.CreateForm(MonsterBalanceForm);
+        CreateFaunwrightForms();
     }
 
     TFaunwrightForm& form() { return *FaunwrightForm; }
