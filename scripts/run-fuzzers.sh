@@ -19,7 +19,8 @@ for target in "$build"/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
   target_runs=$runs
-  if ldd "$target" | grep -q libQt6Widgets; then
+  # grep reads all of ldd's output: with -q it could stop early and fail the pipe.
+  if ldd "$target" | grep libQt6Widgets >/dev/null; then
     target_runs=$window_runs
   fi
   corpus="$work/$name"
