@@ -33,7 +33,6 @@ using RpgSystem::CMonsterType;
 using Windowing::Application;
 using Windowing::Testing::ScriptHost;
 using Windowing::Testing::User;
-using Clock = std::chrono::steady_clock;
 
 constexpr int MonsterCount = 100000;
 
@@ -104,26 +103,16 @@ void BM_RefillCreatureList(benchmark::State& state)
     plain.show();
     std::vector<CMonsterType*> records = FaunwrightForm->GetMonsterBundle()->GetMonsterTypes();
 
-    double windowSeconds = 0;
-    double plainSeconds = 0;
     bool byName = true;
-    for (auto _ : state) {
-        byName = !byName;
-        const auto start = Clock::now();
-        User::Click(byName ? FaunwrightForm->rb_sortname : FaunwrightForm->rb_sortlevel);
-        Bench::ShowEverything();
-        const auto windowDone = Clock::now();
-        FillPlainList(plain, records, byName);
-        Bench::ShowEverything();
-        const auto plainDone = Clock::now();
-        const double window = std::chrono::duration<double>(windowDone - start).count();
-        state.SetIterationTime(window);
-        windowSeconds += window;
-        plainSeconds += std::chrono::duration<double>(plainDone - windowDone).count();
-    }
+    Bench::TimeBeside(
+        state,
+        [&] {
+            byName = !byName;
+            User::Click(byName ? FaunwrightForm->rb_sortname : FaunwrightForm->rb_sortlevel);
+        },
+        [&] { FillPlainList(plain, records, byName); });
     if (FaunwrightForm->lb_creatures->Items().Count() != plain.count())
         state.SkipWithError("the two lists differ");
-    Bench::CountBeside(state, windowSeconds, plainSeconds);
     script.Finish();
     Application.DestroyForms();
 }

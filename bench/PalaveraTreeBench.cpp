@@ -31,7 +31,6 @@ namespace {
 using Windowing::Application;
 using Windowing::Testing::ScriptHost;
 using Windowing::Testing::User;
-using Clock = std::chrono::steady_clock;
 
 void Abort(const std::string& problem)
 {
@@ -99,21 +98,8 @@ void BM_OpenManuscriptInTheWindow(benchmark::State& state)
     if (shape.Texts.size() != static_cast<std::size_t>(Bench::ManuscriptNodeCount))
         state.SkipWithError("the tree does not show every node");
 
-    double windowSeconds = 0;
-    double plainSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        OpenInWindow(script, file.path);
-        const auto windowDone = Clock::now();
-        FillPlainTree(plain, shape);
-        Bench::ShowEverything();
-        const auto plainDone = Clock::now();
-        const double window = std::chrono::duration<double>(windowDone - start).count();
-        state.SetIterationTime(window);
-        windowSeconds += window;
-        plainSeconds += std::chrono::duration<double>(plainDone - windowDone).count();
-    }
-    Bench::CountBeside(state, windowSeconds, plainSeconds);
+    Bench::TimeBeside(
+        state, [&] { OpenInWindow(script, file.path); }, [&] { FillPlainTree(plain, shape); });
     script.Finish();
     Application.DestroyForms();
 }

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 
 namespace Bench {
 
@@ -19,10 +21,27 @@ inline void ShowEverything()
     QApplication::processEvents();
 }
 
-// The counters plain_ms and x_plain: the plain widget's time per iteration,
-// and the window's time over it.
-inline void CountBeside(benchmark::State& state, double windowSeconds, double plainSeconds)
+// Times `window` beside `plain` in every iteration, each until Qt is done
+// with it; the window's time is the benchmark's. The counters plain_ms and
+// x_plain give the plain widget's time per iteration and the window's over it.
+inline void TimeBeside(benchmark::State& state, const std::function<void()>& window, const std::function<void()>& plain)
 {
+    using Clock = std::chrono::steady_clock;
+    double windowSeconds = 0;
+    double plainSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        window();
+        ShowEverything();
+        const auto windowDone = Clock::now();
+        plain();
+        ShowEverything();
+        const auto plainDone = Clock::now();
+        const double windowTime = std::chrono::duration<double>(windowDone - start).count();
+        state.SetIterationTime(windowTime);
+        windowSeconds += windowTime;
+        plainSeconds += std::chrono::duration<double>(plainDone - windowDone).count();
+    }
     state.counters["plain_ms"] = 1000 * plainSeconds / static_cast<double>(state.iterations());
     state.counters["x_plain"] = windowSeconds / plainSeconds;
 }

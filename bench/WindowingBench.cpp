@@ -26,7 +26,6 @@
 namespace {
 
 using namespace Windowing;
-using Clock = std::chrono::steady_clock;
 
 constexpr int EntryCount = 100000;
 
@@ -75,27 +74,6 @@ std::vector<std::string> MakeLines()
     return lines;
 }
 
-// Times both fills in every iteration; the layer's time is the benchmark's.
-void TimeBeside(benchmark::State& state, const std::function<void()>& layer, const std::function<void()>& plain)
-{
-    double layerSeconds = 0;
-    double plainSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        layer();
-        Bench::ShowEverything();
-        const auto layerDone = Clock::now();
-        plain();
-        Bench::ShowEverything();
-        const auto plainDone = Clock::now();
-        const double layerTime = std::chrono::duration<double>(layerDone - start).count();
-        state.SetIterationTime(layerTime);
-        layerSeconds += layerTime;
-        plainSeconds += std::chrono::duration<double>(plainDone - layerDone).count();
-    }
-    Bench::CountBeside(state, layerSeconds, plainSeconds);
-}
-
 void BM_TreeRebuild(benchmark::State& state)
 {
     const TreeShape shape = MakeTreeShape();
@@ -135,7 +113,7 @@ void BM_TreeRebuild(benchmark::State& state)
         }
         plain.expandAll();
     };
-    TimeBeside(state, rebuildLayer, rebuildPlain);
+    Bench::TimeBeside(state, rebuildLayer, rebuildPlain);
     if (tree->Items().Count() != EntryCount || plain.topLevelItemCount() != tree->WidgetAs<QTreeWidget>().topLevelItemCount())
         state.SkipWithError("the trees differ");
 }
@@ -168,7 +146,7 @@ void BM_ListFill(benchmark::State& state)
             texts.append(QString::fromLatin1(line));
         plain.addItems(texts);
     };
-    TimeBeside(state, fillLayer, fillPlain);
+    Bench::TimeBeside(state, fillLayer, fillPlain);
     if (list->WidgetAs<QListWidget>().count() != plain.count())
         state.SkipWithError("the lists differ");
 }
