@@ -11,7 +11,8 @@ namespace Windowing {
 
 namespace {
 
-// Lines of one height; the list reports clicks and keyboard moves.
+// Lines of one height; the list reports clicks and key presses that change
+// the selected line.
 class ListWidget : public ClickView<QListWidget, QListWidgetItem> {
 public:
     explicit ListWidget(QWidget* parent) : ClickView(parent)
@@ -20,16 +21,32 @@ public:
         setUniformItemSizes(true);
     }
 
-    std::function<void()> movedByKey;
+    std::function<void()> selectionKeyed;
+
+    int SelectedRow() const
+    {
+        const QList<QListWidgetItem*> selected = selectedItems();
+        return selected.isEmpty() ? -1 : row(selected.constFirst());
+    }
+
+    // Qt keeps the current row apart from the selection: Space, Ctrl+Space
+    // and type-ahead can select or deselect without moving the current row.
+    void PressKey(QKeyEvent* event)
+    {
+        const int before = SelectedRow();
+        QListWidget::keyPressEvent(event);
+        if (SelectedRow() != before && selectionKeyed)
+            selectionKeyed();
+    }
+
+    void TakeFocusByTab()
+    {
+        QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
+        focusInEvent(&event);
+    }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const int before = currentRow();
-        QListWidget::keyPressEvent(event);
-        if (currentRow() != before && movedByKey)
-            movedByKey();
-    }
+    void keyPressEvent(QKeyEvent* event) override { PressKey(event); }
 };
 
 }  // namespace
@@ -40,7 +57,7 @@ TListBox::TListBox(TControl* parent, QListWidget* list) : TControl(parent, list)
 {
     auto& view = WidgetAs<ListWidget>();
     view.clicked = [this, &view](QListWidgetItem* item) { UserClicked(item ? view.row(item) : -1); };
-    view.movedByKey = [this] { UserMovedSelection(); };
+    view.selectionKeyed = [this] { FireUserEvent(OnClick); };
 }
 
 void TListBox::SyncWidget() const
@@ -55,8 +72,7 @@ QListWidget& TListBox::List() const
 
 int TListBox::ItemIndex() const
 {
-    const QList<QListWidgetItem*> selected = List().selectedItems();
-    return selected.isEmpty() ? -1 : List().row(selected.constFirst());
+    return WidgetAs<ListWidget>().SelectedRow();
 }
 
 void TListBox::SetItemIndex(int index)
@@ -77,9 +93,14 @@ void TListBox::UserClicked(int index)
     });
 }
 
-void TListBox::UserMovedSelection()
+void TListBox::UserPressedKey(QKeyEvent& event)
 {
-    FireUserEvent(OnClick);
+    WidgetAs<ListWidget>().PressKey(&event);
+}
+
+void TListBox::UserTabbedIn()
+{
+    WidgetAs<ListWidget>().TakeFocusByTab();
 }
 
 }  // namespace Windowing

@@ -3,6 +3,8 @@
 #include "windowing/TControl.h"
 #include "windowing/TListBoxStrings.h"
 
+class QKeyEvent;
+
 namespace Windowing {
 
 // A list of lines with at most one selected.
@@ -10,8 +12,8 @@ namespace Windowing {
 // Adding, replacing or clearing lines and setting ItemIndex fire nothing;
 // Clear leaves no line selected, and replacing a line keeps it selected.
 // OnClick fires when the person clicks: a click on a line selects it first;
-// a click on empty space keeps the selection. Moving the selection with the
-// keyboard fires OnClick too.
+// a click on empty space keeps the selection. Every key that changes the
+// selected line fires OnClick too.
 class TListBox : public TControl {
 public:
     explicit TListBox(TControl* parent);
@@ -31,7 +33,10 @@ private:
     void SyncWidget() const override;
     // The person clicked line `index`, or empty space for -1.
     void UserClicked(int index);
-    void UserMovedSelection();
+    void UserPressedKey(QKeyEvent& event);
+    // The focus came by the Tab key: with no current line, the first one
+    // becomes current, still unselected.
+    void UserTabbedIn();
 
     TListBoxStrings m_Items;
 };

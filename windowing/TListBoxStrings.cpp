@@ -16,8 +16,16 @@ void TListBoxStrings::Flush() const
 
 void TListBoxStrings::LineAdded(int index)
 {
-    if (m_Added.isEmpty())
-        QMetaObject::invokeMethod(&m_List, [this] { Flush(); }, Qt::QueuedConnection);
+    if (!m_FlushPosted) {
+        m_FlushPosted = true;
+        QMetaObject::invokeMethod(
+            &m_List,
+            [this] {
+                m_FlushPosted = false;
+                Flush();
+            },
+            Qt::QueuedConnection);
+    }
     m_Added.append(BytesToQString(Strings(index)));
 }
 

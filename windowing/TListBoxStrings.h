@@ -25,6 +25,8 @@ private:
 
     QListWidget& m_List;
     mutable QStringList m_Added;
+    // At most one flush waits for the event loop.
+    bool m_FlushPosted = false;
 };
 
 }  // namespace Windowing

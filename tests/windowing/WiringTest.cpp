@@ -83,6 +83,14 @@ void ClickLine(EventForm& f, int row, Qt::KeyboardModifiers modifiers = Qt::NoMo
     ClickAt(List(f).viewport(), List(f).visualItemRect(List(f).item(row)).center(), modifiers, button);
 }
 
+// The focus in the list, on line `current`, with no line selected.
+void NoLineSelected(EventForm& f, int current)
+{
+    f.list->SetItemIndex(-1);
+    Focus(f.list);
+    List(f).setCurrentRow(current, QItemSelectionModel::NoUpdate);
+}
+
 void ClickNode(EventForm& f, TTreeNode* node, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     ClickAt(Tree(f).viewport(), Tree(f).visualItemRect(&node->QtItem()).center(), modifiers);
@@ -143,6 +151,33 @@ const InputCase InputCases[] = {
     {"Down arrow in a list", [](EventForm& f) { f.list->SetItemIndex(0); Focus(f.list); },
      [](EventForm& f) { User::ClickLine(f.list, 1); }, [](EventForm&) { Key(Qt::Key_Down); },
      {"list:OnClick(1,one|two|three)"}},
+    {"Down arrow on the last line changes nothing", [](EventForm& f) { f.list->SetItemIndex(2); Focus(f.list); },
+     [](EventForm& f) { User::PressKey(f.list, "Down"); }, [](EventForm&) { Key(Qt::Key_Down); }, {}},
+    {"Space selects the current line", [](EventForm& f) { NoLineSelected(f, 1); },
+     [](EventForm& f) { User::PressKey(f.list, "Space"); }, [](EventForm&) { Key(Qt::Key_Space); },
+     {"list:OnClick(1,one|two|three)"}},
+    {"Ctrl+Space deselects the selected line", [](EventForm& f) { f.list->SetItemIndex(1); Focus(f.list); },
+     [](EventForm& f) { User::PressKey(f.list, "Ctrl+Space"); },
+     [](EventForm&) { Key(Qt::Key_Space, Qt::ControlModifier); }, {"list:OnClick(-1,one|two|three)"}},
+    {"type-ahead selects the current line", [](EventForm& f) { NoLineSelected(f, 0); },
+     [](EventForm& f) { User::Type(f.list, "o"); }, [](EventForm&) { Keys("o"); }, {"list:OnClick(0,one|two|three)"}},
+    {"type-ahead moves from line to line", [](EventForm& f) { NoLineSelected(f, 0); },
+     [](EventForm& f) { User::Type(f.list, "th"); }, [](EventForm&) { Keys("th"); },
+     {"list:OnClick(1,one|two|three)", "list:OnClick(2,one|two|three)"}},
+    {"Tab into a list with no line selected, then Space",
+     [](EventForm& f) {
+         f.list->SetItemIndex(-1);
+         Focus(f.combo);
+     },
+     [](EventForm& f) {
+         User::TabInto(f.list);
+         User::PressKey(f.list, "Space");
+     },
+     [](EventForm&) {
+         Key(Qt::Key_Tab);
+         Key(Qt::Key_Space);
+     },
+     {"list:OnClick(0,one|two|three)"}},
     {"click a tree node", Nothing, [](EventForm& f) { User::ClickNode(f.tree, f.leafA); },
      [](EventForm& f) { ClickNode(f, f.leafA); }, {"tree:OnClick(3,a)"}},
     {"click empty tree space: the selection stays", [](EventForm& f) { User::ClickNode(f.tree, f.root); },

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -30,6 +31,11 @@ namespace {
 std::string Quoted(const std::string& text)
 {
     return "\"" + text + "\"";
+}
+
+QKeySequence KeySequence(const std::string& keys)
+{
+    return QKeySequence::fromString(QString::fromLatin1(keys), QKeySequence::PortableText);
 }
 
 }  // namespace
@@ -183,6 +189,37 @@ void User::ClickEmpty(TListBox* list)
         list->UserClicked(-1);
 }
 
+void User::TabInto(TListBox* list)
+{
+    if (CanUse(list, "a list box"))
+        list->UserTabbedIn();
+}
+
+void User::PressKey(TListBox* list, const std::string& keys)
+{
+    if (!CanUse(list, "a list box"))
+        return;
+    const QKeySequence sequence = KeySequence(keys);
+    if (sequence.count() != 1) {
+        ScriptHost::Report("cannot press the keys " + Quoted(keys));
+        return;
+    }
+    const QKeyCombination key = sequence[0];
+    const QString text = key.key() == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text);
+    list->UserPressedKey(event);
+}
+
+void User::Type(TListBox* list, const std::string& text)
+{
+    if (!CanUse(list, "a list box"))
+        return;
+    for (const QChar character : BytesToQString(text)) {
+        QKeyEvent event(QEvent::KeyPress, character.toUpper().unicode(), Qt::NoModifier, QString(character));
+        list->UserPressedKey(event);
+    }
+}
+
 void User::ClickNode(TTreeView* tree, TTreeNode* node)
 {
     if (!CanUse(tree, "a tree view"))
@@ -235,8 +272,7 @@ void User::PressShortCut(TForm* form, const std::string& keys)
 {
     if (!CanUse(form, "the keys " + keys))
         return;
-    const QKeySequence sequence = QKeySequence::fromString(QString::fromLatin1(keys), QKeySequence::PortableText);
-    TMenuItem* item = form->Menu() ? form->Menu()->FindShortCut(sequence) : nullptr;
+    TMenuItem* item = form->Menu() ? form->Menu()->FindShortCut(KeySequence(keys)) : nullptr;
     if (!item) {
         ScriptHost::Report("the form " + Quoted(form->Caption()) + " has no menu item with the keys " + keys);
         return;

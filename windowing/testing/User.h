@@ -43,6 +43,12 @@ public:
     static void Click(TMenuItem* item);
     static void ClickLine(TListBox* list, int index);
     static void ClickEmpty(TListBox* list);
+    // The focus comes into the list by the Tab key.
+    static void TabInto(TListBox* list);
+    // Keys written like "Space" or "Ctrl+Space", pressed in the list.
+    static void PressKey(TListBox* list, const std::string& keys);
+    // Type-ahead: one key per character, as fast as a person types.
+    static void Type(TListBox* list, const std::string& text);
     static void ClickNode(TTreeView* tree, TTreeNode* node);
     static void ClickEmpty(TTreeView* tree);
     static void ChooseTab(TPageControl* pages, TTabSheet* sheet);
