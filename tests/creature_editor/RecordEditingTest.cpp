@@ -239,6 +239,27 @@ TEST_F(Editing, ChatListsAddEditAndRemoveLines)
     }
 }
 
+// Space selects the line Tab made current; the edit then shows that line, so
+// typing changes it and no other line's text takes its place.
+TEST_F(FaunwrightTest, TheChatLineSpaceSelectsIsTheOneTheEditChanges)
+{
+    TFaunwrightForm& f = form();
+    OpenBundle("one.ymb", BundleFile({Monster("goblin")}));
+    ClickCreature("goblin");
+    Reach(f.lb_idlechat);
+    User::Click(f.btn_addidlechat);
+    User::ClickLine(f.lb_idlechat, 1);
+    User::Click(f.btn_addidlechat);
+    User::TabInto(f.lb_idlechat);
+    User::PressKey(f.lb_idlechat, "Space");
+    EXPECT_EQ(f.e_idlechat->Text(), "Grr.");
+    User::Type(f.e_idlechat, "Hi");
+    EXPECT_EQ(Lines(f.lb_idlechat), (Names{"0: Grr.Hi", "1: ", "2: "}));
+    const auto& chat = f.GetCurrentMonster()->IdleChat;
+    ASSERT_EQ(chat.size(), 3u);
+    EXPECT_STREQ(chat[0].GetBuffer(), "Grr.Hi");
+}
+
 TEST_F(Editing, SpriteColourComesFromTheColourDialog)
 {
     TFaunwrightForm& f = form();
