@@ -7,9 +7,9 @@ namespace Windowing {
 class TabbedPages;
 class TTabSheet;
 
-// Pages with tabs. Setting the active page fires nothing; OnChange fires
-// when the person chooses another tab; choosing the tab in front fires nothing. The tabs take as many rows as
-// the width needs.
+// Pages with tabs in as many rows as the width needs. Setting the active
+// page fires nothing; OnChange fires when the person chooses another tab;
+// choosing the tab in front fires nothing.
 class TPageControl : public TControl {
 public:
     explicit TPageControl(TControl* parent);

@@ -18,11 +18,10 @@ namespace {
 // Compact tabs, as desktop tabs in rows are: the caption and a few pixels.
 constexpr int TextMargin = 5;
 constexpr int TextLeading = 7;
-// The front tab stands this much above its row.
+// Fusion draws the front tab this much higher than the others, so the
+// rows leave that much room above them; and it cuts this much off the foot
+// of every tab, where a tab bar overlaps its page.
 constexpr int FrontRaise = 2;
-// Fusion draws a tab that is not in front this much lower, and cuts this
-// much off the foot of every tab, where a tab bar overlaps its page.
-constexpr int FusionTabDrop = 2;
 constexpr int FusionFootCut = 3;
 
 }  // namespace
@@ -207,7 +206,7 @@ void TabbedPages::PaintTab(QPainter& painter, int index) const
     tab.selectedPosition = !last && index + 1 == CurrentIndex()   ? QStyleOptionTab::NextIsSelected
                            : !first && index - 1 == CurrentIndex() ? QStyleOptionTab::PreviousIsSelected
                                                                    : QStyleOptionTab::NotAdjacent;
-    tab.rect = TabRect(index).adjusted(0, -FusionTabDrop, 0, FusionFootCut);
+    tab.rect = TabRect(index).adjusted(0, -FrontRaise, 0, FusionFootCut);
     style()->drawControl(QStyle::CE_TabBarTabShape, &tab, &painter, this);
     style()->drawItemText(&painter, TabRect(index), Qt::AlignCenter, palette(), isEnabled(), m_Texts[index],
                           QPalette::WindowText);
