@@ -342,19 +342,19 @@ void TFaunwrightForm::CreateSpellPage()
 {
     ts_spells = new TTabSheet(pg_pages);
     ts_spells->SetCaption("Spells");
-    gb_creaturespells = AddGroupBox(ts_spells, "Creature Spells", 4, 4, 257, 393);
+    gb_creaturespells = AddGroupBox(ts_spells, "Creature Spells", 4, 4, 257, 385);
     AddCaption(gb_creaturespells, "Spell Delay (secs):", 8, 20);
     e_magictime = AddEdit(gb_creaturespells, "0", 112, 16, 137);
-    lb_spells = Place<TListBox>(gb_creaturespells, 8, 44, 241, 305);
-    btn_addspell = AddButton(gb_creaturespells, "Add...", 8, 356, 113, 25);
-    btn_removespell = AddButton(gb_creaturespells, "Remove", 136, 356, 113, 25);
+    lb_spells = Place<TListBox>(gb_creaturespells, 8, 44, 241, 297);
+    btn_addspell = AddButton(gb_creaturespells, "Add...", 8, 348, 113, 25);
+    btn_removespell = AddButton(gb_creaturespells, "Remove", 136, 348, 113, 25);
 }
 
 void TFaunwrightForm::CreateLootPage()
 {
     ts_lootinfo = new TTabSheet(pg_pages);
     ts_lootinfo->SetCaption("Items and Coins");
-    gb_loot = AddGroupBox(ts_lootinfo, "Creature Loot", 4, 4, 257, 393);
+    gb_loot = AddGroupBox(ts_lootinfo, "Creature Loot", 4, 4, 257, 385);
     AddCaption(gb_loot, "Chance (%), Max :", 8, 16);
     e_cpchance = AddEdit(gb_loot, "0", 8, 32, 57);
     e_cpmax = AddEdit(gb_loot, "1", 72, 32, 57);
@@ -381,9 +381,9 @@ void TFaunwrightForm::CreateLootPage()
     btn_additem = AddButton(gb_loot, "Add...", 8, 222, 113, 23);
     btn_removeitem = AddButton(gb_loot, "Remove", 136, 222, 113, 23);
     AddCaption(gb_loot, "Secondary Item List:", 8, 252);
-    lb_secondaryitems = Place<TListBox>(gb_loot, 8, 268, 241, 89);
-    btn_secondaryadditem = AddButton(gb_loot, "Add...", 8, 362, 113, 23);
-    btn_secondaryremoveitem = AddButton(gb_loot, "Remove", 136, 362, 113, 23);
+    lb_secondaryitems = Place<TListBox>(gb_loot, 8, 268, 241, 81);
+    btn_secondaryadditem = AddButton(gb_loot, "Add...", 8, 354, 113, 23);
+    btn_secondaryremoveitem = AddButton(gb_loot, "Remove", 136, 354, 113, 23);
 }
 
 void TFaunwrightForm::CreateChatPage()
@@ -405,12 +405,12 @@ void TFaunwrightForm::CreateChatPage()
     };
     int top = 4;
     for (const SChatBox& chat : boxes) {
-        chat.Box = AddGroupBox(ts_monsterchat, chat.Caption, 4, top, 257, 129);
-        chat.List = Place<TListBox>(chat.Box, 8, 16, 169, 81);
+        chat.Box = AddGroupBox(ts_monsterchat, chat.Caption, 4, top, 257, 125);
+        chat.List = Place<TListBox>(chat.Box, 8, 16, 169, 77);
         chat.Add = AddButton(chat.Box, "Add New", 184, 16, 65, 25);
         chat.Remove = AddButton(chat.Box, "Remove", 184, 48, 65, 25);
-        chat.Edit = AddEdit(chat.Box, "", 8, 100, 241);
-        top += 132;
+        chat.Edit = AddEdit(chat.Box, "", 8, 96, 241);
+        top += 128;
     }
 }
 

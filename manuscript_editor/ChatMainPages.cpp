@@ -278,39 +278,39 @@ void TForm1::CreateNodePages()
 
 void TForm1::CreateChatOptionsPage()
 {
-    l_chatoptionstext = AddWrappingLabel(tb_chatoptions, "NPC Talk String", 8, 4, 313, 30);
-    btn_chatoptionssetnpctext = AddButton(tb_chatoptions, "Set NPC Talk String", 8, 36, 129, 21);
+    l_chatoptionstext = AddWrappingLabel(tb_chatoptions, "NPC Talk String", 8, 4, 209, 33);
+    btn_chatoptionssetnpctext = AddButton(tb_chatoptions, "Set NPC Talk String", 221, 4, 108, 21);
     TEdit** edits[] = {&e_chatanswer0, &e_chatanswer1, &e_chatanswer2,
                        &e_chatanswer3, &e_chatanswer4, &e_chatanswer5};
     TButton** buttons[] = {&btn_setchatnode0, &btn_setchatnode1, &btn_setchatnode2,
                            &btn_setchatnode3, &btn_setchatnode4, &btn_setchatnode5};
     TLabel** labels[] = {&l_chatnode0, &l_chatnode1, &l_chatnode2, &l_chatnode3, &l_chatnode4, &l_chatnode5};
     for (int i = 0; i < CChatBoxNode::AnswerCount; ++i) {
-        const int top = 64 + i * 28;
-        *edits[i] = AddEdit(tb_chatoptions, "", 8, top, 129);
-        *buttons[i] = AddButton(tb_chatoptions, FollowUpCaption, 144, top, 105, 21);
-        *labels[i] = AddLabel(tb_chatoptions, "None", 256, top + 4, 0, 0);
+        const int top = 42 + i * 24;
+        *edits[i] = AddEdit(tb_chatoptions, "", 8, top, 109);
+        *buttons[i] = AddButton(tb_chatoptions, FollowUpCaption, 121, top, 101, 21);
+        *labels[i] = AddLabel(tb_chatoptions, "None", 226, top + 4, 0, 0);
     }
 }
 
 void TForm1::CreateTestPage()
 {
-    Label28 = AddLabel(ts_testnode, "Test Type:", 8, 12, 0, 0);
-    cmb_testnodetype = Place<TComboBox>(ts_testnode, 120, 8, 177, 21);
+    Label28 = AddLabel(ts_testnode, "Test Type:", 8, 8, 0, 0);
+    cmb_testnodetype = Place<TComboBox>(ts_testnode, 120, 4, 177, 21);
     for (const char* kind : {"Test Attributes", "Test Quest State", "Test Quest Objective", "Test Item",
                              "Test Coins"})
         cmb_testnodetype->Items().Add(kind);
     cmb_testnodetype->SetItemIndex(0);
-    le_testmainparam = AddLabeledEdit(ts_testnode, "Main Parameter:", lpLeft, 120, 36, 153);
-    btn_testmainhelp = AddButton(ts_testnode, "?", 280, 36, 17, 21);
-    le_testsubparam = AddLabeledEdit(ts_testnode, "Secondary Parameter:", lpLeft, 120, 64, 153);
-    brn_testsubhelp = AddButton(ts_testnode, "?", 280, 64, 17, 21);
-    le_teststringparam = AddLabeledEdit(ts_testnode, "String Parameter", lpLeft, 120, 92, 153);
-    btn_teststringhelp = AddButton(ts_testnode, "?", 280, 92, 17, 21);
-    Label6 = AddLabel(ts_testnode, "If successful...", 8, 128, 0, 0);
-    AddFollowUp(ts_testnode, FollowUpCaption, 144, btn_testattrtruenode, l_testattrtruenode);
-    Label7 = AddLabel(ts_testnode, "If failed...", 8, 176, 0, 0);
-    AddFollowUp(ts_testnode, FollowUpCaption, 192, btn_testattrfalsenode, l_testattrfalsenode);
+    le_testmainparam = AddLabeledEdit(ts_testnode, "Main Parameter:", lpLeft, 120, 29, 153);
+    btn_testmainhelp = AddButton(ts_testnode, "?", 280, 29, 17, 21);
+    le_testsubparam = AddLabeledEdit(ts_testnode, "Secondary Parameter:", lpLeft, 120, 54, 153);
+    brn_testsubhelp = AddButton(ts_testnode, "?", 280, 54, 17, 21);
+    le_teststringparam = AddLabeledEdit(ts_testnode, "String Parameter", lpLeft, 120, 79, 153);
+    btn_teststringhelp = AddButton(ts_testnode, "?", 280, 79, 17, 21);
+    Label6 = AddLabel(ts_testnode, "If successful...", 8, 104, 0, 0);
+    AddFollowUp(ts_testnode, FollowUpCaption, 118, btn_testattrtruenode, l_testattrtruenode);
+    Label7 = AddLabel(ts_testnode, "If failed...", 8, 146, 0, 0);
+    AddFollowUp(ts_testnode, FollowUpCaption, 160, btn_testattrfalsenode, l_testattrfalsenode);
 }
 
 void TForm1::CreateActionPages()

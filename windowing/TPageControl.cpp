@@ -1,30 +1,28 @@
 #include "windowing/TPageControl.h"
 
 #include "windowing/TTabSheet.h"
-
-#include <QTabWidget>
+#include "windowing/TabbedPages.h"
 
 namespace Windowing {
 
-TPageControl::TPageControl(TControl* parent) : TControl(parent, new QTabWidget(ClientOf(parent)))
+TPageControl::TPageControl(TControl* parent) : TControl(parent, new TabbedPages(ClientOf(parent)))
 {
-    Tabs().setUsesScrollButtons(true);
-    QObject::connect(&Tabs(), &QTabWidget::currentChanged, EventContext(), [this](int index) { UserChoseTab(index); });
+    Tabs().chosen = [this](int index) { UserChoseTab(index); };
 }
 
-QTabWidget& TPageControl::Tabs() const
+TabbedPages& TPageControl::Tabs() const
 {
-    return WidgetAs<QTabWidget>();
+    return WidgetAs<TabbedPages>();
 }
 
 int TPageControl::PageCount() const
 {
-    return Tabs().count();
+    return Tabs().Count();
 }
 
 TTabSheet* TPageControl::Pages(int index) const
 {
-    const QWidget* page = Tabs().widget(index);
+    const QWidget* page = Tabs().Page(index);
     for (TComponent* component : Components()) {
         auto* sheet = dynamic_cast<TTabSheet*>(component);
         if (sheet && sheet->Widget() == page)
@@ -35,35 +33,28 @@ TTabSheet* TPageControl::Pages(int index) const
 
 TTabSheet* TPageControl::ActivePage() const
 {
-    return Pages(Tabs().currentIndex());
+    return Pages(Tabs().CurrentIndex());
 }
 
 void TPageControl::SetActivePage(TTabSheet* page)
 {
-    ProgramChange change(*this);
     if (page)
-        Tabs().setCurrentWidget(page->Widget());
+        Tabs().SetCurrentIndex(Tabs().IndexOf(page->Widget()));
 }
 
 int TPageControl::ActivePageIndex() const
 {
-    return Tabs().currentIndex();
+    return Tabs().CurrentIndex();
 }
 
 void TPageControl::AddSheet(TTabSheet& sheet)
 {
-    ProgramChange change(*this);
-    Tabs().addTab(sheet.Widget(), QString());
+    Tabs().AddPage(sheet.Widget());
 }
 
 void TPageControl::UserChoseTab(int index)
 {
-    FireUserEvent(OnChange, [this, index] {
-        if (Tabs().currentIndex() == index)
-            return;
-        ProgramChange change(*this);
-        Tabs().setCurrentIndex(index);
-    });
+    FireUserEvent(OnChange, [this, index] { Tabs().SetCurrentIndex(index); });
 }
 
 }  // namespace Windowing

@@ -2,14 +2,14 @@
 
 #include "windowing/TControl.h"
 
-class QTabWidget;
-
 namespace Windowing {
 
+class TabbedPages;
 class TTabSheet;
 
-// Pages with tabs. Setting the active page fires nothing; OnChange fires
-// when the person chooses another tab; choosing the tab in front fires nothing. Tabs that do not fit scroll.
+// Pages with tabs in as many rows as the width needs. Setting the active
+// page fires nothing; OnChange fires when the person chooses another tab;
+// choosing the tab in front fires nothing.
 class TPageControl : public TControl {
 public:
     explicit TPageControl(TControl* parent);
@@ -25,9 +25,9 @@ public:
 private:
     friend class TTabSheet;
     friend class Testing::User;
-    QTabWidget& Tabs() const;
+    TabbedPages& Tabs() const;
     void AddSheet(TTabSheet& sheet);
-    // The person chose the tab `index`; Qt shows it already when it is Qt's signal.
+    // The person chose the tab `index`.
     void UserChoseTab(int index);
 };
 

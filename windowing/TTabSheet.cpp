@@ -1,9 +1,8 @@
 #include "windowing/TTabSheet.h"
 
 #include "windowing/TPageControl.h"
+#include "windowing/TabbedPages.h"
 #include "windowing/TextBytes.h"
-
-#include <QTabWidget>
 
 namespace Windowing {
 
@@ -14,17 +13,17 @@ TTabSheet::TTabSheet(TPageControl* pageControl) : TControl(pageControl, new QWid
 
 void TTabSheet::SetCaption(const std::string& caption)
 {
-    m_PageControl.Tabs().setTabText(PageIndex(), BytesToQString(caption));
+    m_PageControl.Tabs().SetTabText(PageIndex(), BytesToQString(caption));
 }
 
 std::string TTabSheet::Caption() const
 {
-    return QStringToBytes(m_PageControl.Tabs().tabText(PageIndex()));
+    return QStringToBytes(m_PageControl.Tabs().TabText(PageIndex()));
 }
 
 int TTabSheet::PageIndex() const
 {
-    return m_PageControl.Tabs().indexOf(Widget());
+    return m_PageControl.Tabs().IndexOf(Widget());
 }
 
 }  // namespace Windowing

@@ -1,8 +1,10 @@
 #include "FaunwrightFixture.h"
+#include "support/PageBounds.h"
 
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,6 +52,14 @@ TEST_F(FaunwrightTest, RegionsSitWhereTheFormPlacesThem)
     EXPECT_EQ(f.cmb_levelranges->Items()[20], "190-210");
     EXPECT_EQ(f.cmb_listtype->Text(), "All Kinds");
     EXPECT_EQ(f.cmb_attackname->Items()[8], "\"squeez\"");
+}
+
+// Shown at the layer's font, under the rows of tabs.
+TEST_F(FaunwrightTest, EveryControlOfEveryPageLiesWhollyInsideItsPage)
+{
+    form().Widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form().Widget()));
+    EXPECT_EQ(TestSupport::WidgetsOutsideTheirPages(*form().pg_pages), std::vector<std::string>{});
 }
 
 TEST_F(FaunwrightTest, MenusHaveTheirCaptionsAndShortcuts)

@@ -1,6 +1,9 @@
 #include "PagesFixture.h"
 
 #include "rpgsystem/chat/ChatBoxNode.h"
+#include "support/PageBounds.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -280,8 +283,16 @@ TEST_F(PagesTest, FormStartsWithThePagesInitialValues)
     EXPECT_TRUE(form().rb_takenormalcurrency->Checked());
     EXPECT_TRUE(form().rb_setqueststarted->Checked());
     EXPECT_TRUE(form().rb_actobjactivate->Checked());
-    EXPECT_EQ(form().l_chatoptionstext->Width(), 313);
-    EXPECT_EQ(form().l_chatoptionstext->Height(), 30);
+    EXPECT_EQ(form().l_chatoptionstext->Width(), 209);
+    EXPECT_EQ(form().l_chatoptionstext->Height(), 33);
+}
+
+// Shown at the layer's font, under the rows of tabs.
+TEST_F(PagesTest, EveryControlOfEveryPageLiesWhollyInsideItsPage)
+{
+    form().Widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form().Widget()));
+    EXPECT_EQ(TestSupport::WidgetsOutsideTheirPages(*form().PageControl1), std::vector<std::string>{});
 }
 
 // Before any manuscript a click does nothing; a click that leaves no item

@@ -39,10 +39,11 @@ EventForm::EventForm()
     tree->Items().AddChild(root, "b");
     root->Expand(true);
     pages = new TPageControl(this);
-    pages->SetBounds(8, 200, 300, 150);
-    for (TTabSheet*& sheet : sheets) {
-        sheet = new TTabSheet(pages);
-        sheet->SetCaption("Sheet");
+    // Narrow: two tabs to a row, in three rows.
+    pages->SetBounds(8, 200, 100, 150);
+    for (int i = 0; i < std::ssize(sheets); ++i) {
+        sheets[i] = new TTabSheet(pages);
+        sheets[i]->SetCaption("Sheet " + std::to_string(i));
     }
     image = new TImage(this);
     image->SetBounds(420, 8, 64, 16);

@@ -27,7 +27,7 @@ public:
     Windowing::TTreeNode* root;
     Windowing::TTreeNode* leafA;
     Windowing::TPageControl* pages;
-    Windowing::TTabSheet* sheets[3];
+    Windowing::TTabSheet* sheets[5];
     Windowing::TImage* image;
     Windowing::TButton* button;
     Windowing::TButton* cancel;

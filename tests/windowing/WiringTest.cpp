@@ -3,6 +3,7 @@
 // same events in the same order and leaves the same state.
 #include "EventForm.h"
 
+#include "windowing/TabbedPages.h"
 #include "windowing/testing/ScriptedTest.h"
 
 #include <QApplication>
@@ -12,8 +13,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -101,10 +100,14 @@ void ClickBelowTheLast(QAbstractItemView& view)
     ClickAt(view.viewport(), QPoint(5, view.viewport()->height() - 5));
 }
 
+TabbedPages& Pages(EventForm& f) { return f.pages->WidgetAs<TabbedPages>(); }
+
+// The form's tabs lie in three rows: 0 and 1 in front, 2 and 3 at the top,
+// 4 between them.
 void ClickTab(EventForm& f, int index)
 {
-    QTabBar* tabs = f.pages->WidgetAs<QTabWidget>().tabBar();
-    ClickAt(tabs, tabs->tabRect(index).center());
+    ASSERT_EQ(Pages(f).RowCount(), 3);
+    ClickAt(&Pages(f), Pages(f).TabRect(index).center());
 }
 
 void ChooseFromMenuBar(EventForm& f, TMenuItem* menu, TMenuItem* item)
@@ -243,10 +246,23 @@ const InputCase InputCases[] = {
      {"combo:OnChange(2,Gamma)"}},
     {"Enter in a combo box presses the default button", [](EventForm& f) { Focus(f.combo); },
      [](EventForm& f) { User::PressEnter(&f); }, [](EventForm&) { Key(Qt::Key_Return); }, {"button:OnClick"}},
-    {"choose another tab", Nothing, [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[1]); },
+    {"click another tab in the front row", Nothing, [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[1]); },
      [](EventForm& f) { ClickTab(f, 1); }, {"pages:OnChange(1)"}},
-    {"choose the tab in front", Nothing, [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[0]); },
+    {"click a tab in the middle row", Nothing, [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[4]); },
+     [](EventForm& f) { ClickTab(f, 4); }, {"pages:OnChange(4)"}},
+    {"click a tab in the top row", Nothing, [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[2]); },
+     [](EventForm& f) { ClickTab(f, 2); }, {"pages:OnChange(2)"}},
+    {"click the tab in front", Nothing, [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[0]); },
      [](EventForm& f) { ClickTab(f, 0); }, {}},
+    {"Ctrl+Tab on the pages chooses the next tab", [](EventForm& f) { Focus(f.pages); },
+     [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[1]); },
+     [](EventForm&) { Key(Qt::Key_Tab, Qt::ControlModifier); }, {"pages:OnChange(1)"}},
+    {"Ctrl+Shift+Tab from the first tab chooses the last", [](EventForm& f) { Focus(f.pages); },
+     [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[4]); },
+     [](EventForm&) { Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, {"pages:OnChange(4)"}},
+    {"Right arrow on the tabs chooses the next tab", [](EventForm& f) { Focus(f.pages); },
+     [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[1]); }, [](EventForm&) { Key(Qt::Key_Right); },
+     {"pages:OnChange(1)"}},
     {"click a check box", Nothing, [](EventForm& f) { User::Click(f.check); },
      [](EventForm& f) { ClickMark(f.check); }, {"check:OnClick(1)"}},
     {"Space on a check box", [](EventForm& f) { Focus(f.check); }, [](EventForm& f) { User::Click(f.check); },
