@@ -9,6 +9,10 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace Windowing;
@@ -69,4 +73,65 @@ TEST(Look, WrappingLabelKeepsItsBoundsWhateverItsText)
     EXPECT_EQ(label->Widget()->geometry(), QRect(8, 4, 120, 30));
     label->SetCaption("V");
     EXPECT_EQ(label->Widget()->geometry(), QRect(8, 4, 120, 30));
+}
+
+namespace {
+
+constexpr char Ellipsis = '\x85';
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+int WidthOf(const std::string& text)
+{
+    return QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromLatin1(text).replace('\x85', QChar(0x2026)));
+}
+
+}  // namespace
+
+TEST(Look, ALabelShortenedInTheMiddleKeepsTheEndOfItsCaption)
+{
+    TForm form;
+    TGroupBox* page = AddGroupBox(&form, "", 0, 0, 160, 40);
+    TLabel* label = AddLabel(page, "Item Storage Box <3>", 40, 8, 0, 0);
+    label->SetTextFit(tfElideMiddle);
+    EXPECT_EQ(label->ShownText(), "Item Storage Box <3>");
+
+    const std::string caption = "3: Test (Quest: lost_oar_of_the_old_ferryman) <11>";
+    label->SetCaption(caption);
+    const std::string shown = label->ShownText();
+    EXPECT_EQ(label->Caption(), caption);
+    EXPECT_EQ(shown.substr(0, 4), "3: T");
+    EXPECT_EQ(shown.substr(shown.size() - 5), " <11>");
+    EXPECT_NE(shown.find(Ellipsis), std::string::npos);
+    EXPECT_LE(40 + WidthOf(shown), 160);
+}
+
+TEST(Look, ALabelOfWholeLinesEndsALongTextWithAnEllipsis)
+{
+    TForm form;
+    TLabel* label = AddWrappingLabel(&form, "Where to, traveller?", 8, 4, 120, 30);
+    label->SetTextFit(tfWholeLines);
+    EXPECT_EQ(label->ShownText(), "Where to, traveller?");
+
+    const QFontMetrics metrics(QApplication::font());
+    const int fitting = (30 + metrics.leading()) / metrics.lineSpacing();
+    std::string words;
+    while (words.size() < 600)
+        words += "Welcome aboard! ";
+    for (const std::string& caption : {words, std::string(300, '7')}) {
+        label->SetCaption(caption);
+        const std::vector<std::string> lines = LinesOf(label->ShownText());
+        ASSERT_EQ(static_cast<int>(lines.size()), fitting) << caption;
+        EXPECT_EQ(lines.back().back(), Ellipsis);
+        for (const std::string& line : lines)
+            EXPECT_LE(WidthOf(line), 120) << line;
+        EXPECT_EQ(label->Caption(), caption);
+    }
 }
