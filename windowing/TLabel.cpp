@@ -1,11 +1,11 @@
 #include "windowing/TLabel.h"
 
 #include "windowing/TextBytes.h"
+#include "windowing/WholeLines.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ public:
     {
         switch (fit) {
         case tfElideMiddle: return fontMetrics().elidedText(text(), Qt::ElideMiddle, ShownWidth());
-        case tfWholeLines: return WholeLines();
+        case tfWholeLines: return FittingLines();
         default: return text();
         }
     }
@@ -53,43 +53,11 @@ private:
         return std::min(width, parentWidget()->width() - ParentEdgeGap - x() - contentsMargins().left());
     }
 
-    QString WholeLines() const
+    QString FittingLines() const
     {
-        const int width = contentsRect().width();
         const QFontMetrics metrics = fontMetrics();
         const int fitting = std::max(1, (contentsRect().height() + metrics.leading()) / metrics.lineSpacing());
-        QStringList lines = WrappedLines(width);
-        if (lines.size() > fitting) {
-            lines.resize(fitting);
-            lines.back() = WithEllipsis(lines.back(), metrics, width);
-        }
-        return lines.join(u'\n');
-    }
-
-    QStringList WrappedLines(int width) const
-    {
-        QString text = this->text();
-        text.replace(u'\n', QChar::LineSeparator);
-        QTextLayout layout(text, font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        QStringList lines;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
-        }
-        layout.endLayout();
-        return lines;
-    }
-
-    static QString WithEllipsis(QString line, const QFontMetrics& metrics, int width)
-    {
-        const QChar ellipsis(0x2026);
-        while (!line.isEmpty() && (line.endsWith(u' ') || metrics.horizontalAdvance(line + ellipsis) > width))
-            line.chop(1);
-        return line + ellipsis;
+        return WholeLines(text(), font(), contentsRect().width(), fitting);
     }
 };
 
