@@ -2,12 +2,15 @@
 // group box's children sit inside its frame.
 #include "windowing/Windowing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTest>
 
 #include <sstream>
 #include <string>
@@ -134,4 +137,25 @@ TEST(Look, ALabelOfWholeLinesEndsALongTextWithAnEllipsis)
             EXPECT_LE(WidthOf(line), 120) << line;
         EXPECT_EQ(label->Caption(), caption);
     }
+}
+
+TEST(Look, ADropDownListIsAsWideAsItsLongestItem)
+{
+    TForm form;
+    auto* combo = Place<TComboBox>(&form, 8, 8, 80, 21);
+    for (const char* item : {"Daggers", "Swords (not used)", "Small Crushing", "Large Crushing", "Spears",
+                             "Small Swords", "Large Swords", "Small Axes", "Large Axes", "Shortbows", "Longbows"})
+        combo->Items().Add(item);
+    form.Widget()->show();
+    auto& widget = combo->WidgetAs<QComboBox>();
+    widget.showPopup();
+    QAbstractItemView& list = *widget.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    for (int i = 0; i < widget.count(); ++i) {
+        const QRect item = list.visualRect(widget.model()->index(i, 0));
+        EXPECT_LE(item.left() + list.fontMetrics().horizontalAdvance(widget.itemText(i)) + 2 * margin,
+                  list.viewport()->width()) << widget.itemText(i).toStdString();
+    }
+    widget.hidePopup();
 }
