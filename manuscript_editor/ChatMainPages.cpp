@@ -208,6 +208,7 @@ void AddFollowUp(TControl* page, const char* caption, int top, TButton*& button,
 {
     button = AddButton(page, caption, 8, top, 113, 21);
     label = AddLabel(page, labelCaption, 128, top + 4, 0, 0);
+    label->SetTextFit(tfElideMiddle);
 }
 
 // The controls of a give or take coins page, made by AddCoinsPage.
@@ -279,6 +280,7 @@ void TForm1::CreateNodePages()
 void TForm1::CreateChatOptionsPage()
 {
     l_chatoptionstext = AddWrappingLabel(tb_chatoptions, "NPC Talk String", 8, 4, 209, 33);
+    l_chatoptionstext->SetTextFit(tfWholeLines);
     btn_chatoptionssetnpctext = AddButton(tb_chatoptions, "Set NPC Talk String", 221, 4, 108, 21);
     TEdit** edits[] = {&e_chatanswer0, &e_chatanswer1, &e_chatanswer2,
                        &e_chatanswer3, &e_chatanswer4, &e_chatanswer5};
@@ -290,6 +292,7 @@ void TForm1::CreateChatOptionsPage()
         *edits[i] = AddEdit(tb_chatoptions, "", 8, top, 109);
         *buttons[i] = AddButton(tb_chatoptions, FollowUpCaption, 121, top, 101, 21);
         *labels[i] = AddLabel(tb_chatoptions, "None", 226, top + 4, 0, 0);
+        (*labels[i])->SetTextFit(tfElideMiddle);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "windowing/TFileDialog.h"
 #include "windowing/TForm.h"
 #include "windowing/TextBytes.h"
+#include "windowing/WholeLines.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -15,7 +16,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Windowing {
 
@@ -42,6 +46,20 @@ QMessageBox::Icon IconOf(int flags)
     default:
         return QMessageBox::NoIcon;
     }
+}
+
+// The widest a message box's text runs, as wide as Qt's own boxes wrap.
+constexpr int MessageWidth = 500;
+
+// The text of a message box as the box shows it: wrapped to half the width
+// of the screen at most, and no more lines than half its height holds, so
+// the box stays on the screen.
+QString MessageLines(const std::string& text, const QWidget& box)
+{
+    const QRect screen = box.screen()->availableGeometry();
+    const int width = std::min(MessageWidth, screen.width() / 2);
+    const int lines = std::max(1, screen.height() / 2 / box.fontMetrics().lineSpacing());
+    return WholeLines(BytesToQString(text), box.font(), width, lines);
 }
 
 QStringList QtNameFilters(const std::string& filter)
@@ -101,9 +119,10 @@ void QtHost::FinishModal(TForm& form)
 int QtHost::MessageBox(const std::string& text, const std::string& caption, int flags)
 {
     const bool yesNo = (flags & MB_BUTTONMASK) == MB_YESNO;
-    QMessageBox box(IconOf(flags), BytesToQString(caption), BytesToQString(text),
+    QMessageBox box(IconOf(flags), BytesToQString(caption), QString(),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, Application.DialogParent());
     box.setTextFormat(Qt::PlainText);
+    box.setText(MessageLines(text, box));
     if (yesNo) {
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include <climits>
 #include <functional>
@@ -62,10 +63,25 @@ private:
     QComboBox& m_Combo;
 };
 
+// The Qt combo box of a TComboBox: its list drops down at least as wide as
+// its longest item.
+class ComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QAbstractItemView& list = *view();
+        const int scrollBar = count() > maxVisibleItems() ? list.verticalScrollBar()->sizeHint().width() : 0;
+        list.setMinimumWidth(list.sizeHintForColumn(0) + 2 * list.frameWidth() + scrollBar);
+        QComboBox::showPopup();
+    }
+};
+
 }  // namespace
 
 TComboBox::TComboBox(TControl* parent)
-    : TControl(parent, new QComboBox(ClientOf(parent))), m_Items(WidgetAs<QComboBox>(), [this] { m_ItemIndex = -1; })
+    : TControl(parent, new ComboWidget(ClientOf(parent))), m_Items(WidgetAs<QComboBox>(), [this] { m_ItemIndex = -1; })
 {
     QComboBox& combo = Combo();
     combo.setEditable(true);

@@ -6,6 +6,20 @@
 
 namespace Windowing {
 
+// How a label shows a caption that does not fit it.
+enum TTextFit {
+    // Cut off where the label ends.
+    tfClip,
+    // One line, shortened in the middle with an ellipsis, so its start and
+    // end stay in view. A label that sizes itself to its text is shortened
+    // where it would pass its parent's right edge.
+    tfElideMiddle,
+    // The lines that fit the label's height whole, wrapped at its width
+    // (between words where it can, anywhere else); when text is left over,
+    // the last line shown ends with an ellipsis.
+    tfWholeLines,
+};
+
 // A fixed text, shown as plain text (no markup, no accelerator keys). By
 // default the label sizes itself to its text; with word wrap it keeps its
 // width and takes the height its text needs.
@@ -14,10 +28,13 @@ public:
     explicit TLabel(TControl* parent);
 
     void SetCaption(const std::string& caption);
-    // The bytes last set, exactly.
+    // The bytes last set, exactly, however the label shows them.
     const std::string& Caption() const { return m_Caption; }
     void SetAutoSize(bool autoSize);
     void SetWordWrap(bool wordWrap);
+    void SetTextFit(TTextFit fit);
+    // The text as the label draws it, lines parted by line feeds.
+    std::string ShownText() const;
 
 private:
     void StateChanged() override;

@@ -72,6 +72,7 @@ TEST_F(PagesTest, NpcTextIsSetThroughTheTextDialog)
 
     ClickItem(RichChatBox);
     EXPECT_EQ(form().l_chatoptionstext->Caption(), longText);
+    EXPECT_EQ(form().l_chatoptionstext->ShownText().back(), '\x85');
 }
 
 TEST_F(PagesTest, CancelledTextDialogStoresNothing)

@@ -7,6 +7,8 @@
 #include "rpgsystem/chat/GiveItemNode.h"
 #include "rpgsystem/chat/TestNode.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -275,4 +277,24 @@ TEST_F(PagesTest, ChooserTakesBackANodeThePlaceRefuses)
     EXPECT_TRUE(NodeTypeDlg->ChooseNode(nullptr, [](AChatNode*, bool) { return false; }));
     EXPECT_EQ(NodeTypeDlg->GetSavedNode(), head);
     NodeTypeDlg->Manuscript = nullptr;
+}
+
+// A caption too long for its page is shortened in the middle on screen, so
+// the id at its end stays in view; the label still holds it whole.
+TEST_F(PagesTest, ALongFollowUpCaptionKeepsItsIdInView)
+{
+    OpenRich();
+    form().Widget()->show();
+    ClickItem(RichSetQuest);
+    const std::string questName(31, 'W');
+    User::Paste(form().e_setquestname, questName);
+    ClickItem(RichTakeItem);
+    QApplication::processEvents();
+
+    const std::string caption = "Set Quest: " + questName + " <12>";
+    EXPECT_EQ(form().l_takeitemnode->Caption(), caption);
+    const std::string shown = form().l_takeitemnode->ShownText();
+    EXPECT_LT(shown.size(), caption.size());
+    EXPECT_EQ(shown.substr(0, 11), "Set Quest: ");
+    EXPECT_EQ(shown.substr(shown.size() - 5), " <12>");
 }

@@ -2,12 +2,19 @@
 // group box's children sit inside its frame.
 #include "windowing/Windowing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTest>
+
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,4 +76,86 @@ TEST(Look, WrappingLabelKeepsItsBoundsWhateverItsText)
     EXPECT_EQ(label->Widget()->geometry(), QRect(8, 4, 120, 30));
     label->SetCaption("V");
     EXPECT_EQ(label->Widget()->geometry(), QRect(8, 4, 120, 30));
+}
+
+namespace {
+
+constexpr char Ellipsis = '\x85';
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+int WidthOf(const std::string& text)
+{
+    return QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromLatin1(text).replace('\x85', QChar(0x2026)));
+}
+
+}  // namespace
+
+TEST(Look, ALabelShortenedInTheMiddleKeepsTheEndOfItsCaption)
+{
+    TForm form;
+    TGroupBox* page = AddGroupBox(&form, "", 0, 0, 160, 40);
+    TLabel* label = AddLabel(page, "Item Storage Box <3>", 40, 8, 0, 0);
+    label->SetTextFit(tfElideMiddle);
+    EXPECT_EQ(label->ShownText(), "Item Storage Box <3>");
+
+    const std::string caption = "3: Test (Quest: lost_oar_of_the_old_ferryman) <11>";
+    label->SetCaption(caption);
+    const std::string shown = label->ShownText();
+    EXPECT_EQ(label->Caption(), caption);
+    EXPECT_EQ(shown.substr(0, 4), "3: T");
+    EXPECT_EQ(shown.substr(shown.size() - 5), " <11>");
+    EXPECT_NE(shown.find(Ellipsis), std::string::npos);
+    EXPECT_LE(40 + WidthOf(shown), 160);
+}
+
+TEST(Look, ALabelOfWholeLinesEndsALongTextWithAnEllipsis)
+{
+    TForm form;
+    TLabel* label = AddWrappingLabel(&form, "Where to, traveller?", 8, 4, 120, 30);
+    label->SetTextFit(tfWholeLines);
+    EXPECT_EQ(label->ShownText(), "Where to, traveller?");
+
+    const QFontMetrics metrics(QApplication::font());
+    const int fitting = (30 + metrics.leading()) / metrics.lineSpacing();
+    std::string words;
+    while (words.size() < 600)
+        words += "Welcome aboard! ";
+    for (const std::string& caption : {words, std::string(300, '7')}) {
+        label->SetCaption(caption);
+        const std::vector<std::string> lines = LinesOf(label->ShownText());
+        ASSERT_EQ(static_cast<int>(lines.size()), fitting) << caption;
+        EXPECT_EQ(lines.back().back(), Ellipsis);
+        for (const std::string& line : lines)
+            EXPECT_LE(WidthOf(line), 120) << line;
+        EXPECT_EQ(label->Caption(), caption);
+    }
+}
+
+TEST(Look, ADropDownListIsAsWideAsItsLongestItem)
+{
+    TForm form;
+    auto* combo = Place<TComboBox>(&form, 8, 8, 80, 21);
+    for (const char* item : {"Daggers", "Swords (not used)", "Small Crushing", "Large Crushing", "Spears",
+                             "Small Swords", "Large Swords", "Small Axes", "Large Axes", "Shortbows", "Longbows"})
+        combo->Items().Add(item);
+    form.Widget()->show();
+    auto& widget = combo->WidgetAs<QComboBox>();
+    widget.showPopup();
+    QAbstractItemView& list = *widget.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    for (int i = 0; i < widget.count(); ++i) {
+        const QRect item = list.visualRect(widget.model()->index(i, 0));
+        EXPECT_LE(item.left() + list.fontMetrics().horizontalAdvance(widget.itemText(i)) + 2 * margin,
+                  list.viewport()->width()) << widget.itemText(i).toStdString();
+    }
+    widget.hidePopup();
 }

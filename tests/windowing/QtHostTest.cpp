@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -66,6 +68,31 @@ TEST_F(QtHostTest, MessageBoxesAnswerOkYesAndNo)
     EXPECT_EQ(Application.MessageBox("Replace?", "Already exists", MB_YESNO), IDYES);
     WhenModalOpens([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); });
     EXPECT_EQ(Application.MessageBox("Delete?", "Delete monster?", MB_YESNO), IDNO);
+}
+
+// A long text wraps, anywhere when it has no spaces, every line whole, and
+// the box stays on the screen. A text too long for the screen ends with an
+// ellipsis.
+TEST_F(QtHostTest, AMessageBoxWrapsALongTextAndStaysOnTheScreen)
+{
+    const std::string level = "'" + std::string(300, '7') + "' is not a valid integer value";
+    for (const std::string& text : {level, std::string(20000, '7')}) {
+        QString shown;
+        WhenModalOpens([&](QWidget& window) {
+            auto& box = static_cast<QMessageBox&>(window);
+            shown = box.text();
+            const auto& label = *box.findChild<QLabel*>("qt_msgbox_label");
+            for (const QString& line : shown.split(u'\n'))
+                EXPECT_LE(label.fontMetrics().horizontalAdvance(line), label.contentsRect().width());
+            EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry())) << text.size();
+            box.button(QMessageBox::Ok)->click();
+        });
+        Application.MessageBox(text, "Ysmeral Creature Editor", MB_ICONSTOP);
+        if (text == level)
+            EXPECT_EQ(shown.remove(u'\n'), QString::fromLatin1(level));
+        else
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    }
 }
 
 TEST_F(QtHostTest, AModalFormRunsUntilAButtonOrTheCloseBoxEndsIt)

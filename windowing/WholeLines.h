@@ -1,0 +1,14 @@
+#pragma once
+
+class QFont;
+class QString;
+
+namespace Windowing {
+
+// `text` broken into lines no wider than `width`, between words where it
+// can and anywhere else, parted by line feeds. Of a text that takes more
+// than `maxLines` lines, the first `maxLines`, the last ending with an
+// ellipsis.
+QString WholeLines(const QString& text, const QFont& font, int width, int maxLines);
+
+}  // namespace Windowing
