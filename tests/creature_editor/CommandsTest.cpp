@@ -1,10 +1,12 @@
 // The File and Monsters commands, each from one starting state.
 #include "FaunwrightFixture.h"
+#include "support/GuardedFifo.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 using namespace Windowing;
 using namespace FaunwrightTesting;
@@ -48,6 +50,14 @@ Names FileNames(const std::string& path)
     return BundleNames(&bundle);
 }
 
+Names FolderEntries(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return Names(names.begin(), names.end());
+}
+
 const Names StartNames = {"Wolf", "bat", "rat", "wolf"};
 
 class Commands : public FaunwrightTest {
@@ -72,6 +82,21 @@ protected:
         const std::string path = dir.Path("folder.mon");
         std::filesystem::create_directory(path);
         return path;
+    }
+
+    // Runs `act` with a named pipe to choose; nothing may wait on it, and
+    // nothing may be left beside it.
+    void WithPipe(const std::function<void(const std::string& pipe)>& act)
+    {
+        const std::string folder = dir.Path("pipes");
+        std::filesystem::create_directory(folder);
+        {
+            const TestSupport::GuardedFifo pipe(folder + "/named.pipe");
+            act(pipe.Path());
+            EXPECT_FALSE(pipe.Waited());
+            EXPECT_EQ(FolderEntries(folder), Names{"named.pipe"});
+        }
+        std::filesystem::remove_all(folder);
     }
 
     std::string startPath;
@@ -177,6 +202,52 @@ TEST_F(Commands, EachCommandLeavesTheWindowAsExpected)
              this->script.ExpectFile(f.od_openmonster, this->dir.Write("owl.mon", whole.substr(0, whole.size() - 1)))
                  .ExpectMessage("Unable to read file", "Error", ErrorFlags);
              User::Click(f.mi_import);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"import a monster file with a byte more",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.od_openmonster, this->dir.Write("owl.mon", MonFile("owl") + '\0'))
+                 .ExpectMessage("Unable to read file", "Error", ErrorFlags);
+             User::Click(f.mi_import);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"import a bundle renamed to .mon",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.od_openmonster, this->dir.Write("owl.mon", BundleFile({Monster("owl")})))
+                 .ExpectMessage("Unable to read file", "Error", ErrorFlags);
+             User::Click(f.mi_import);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"open a named pipe",
+         [this](TFaunwrightForm& f) {
+             this->WithPipe([&](const std::string& pipe) {
+                 this->script.ExpectFile(f.od_openbundle, pipe).ExpectMessage("Unable to open bundle", "Error", ErrorFlags);
+                 User::Click(f.mi_openbundle);
+             });
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"save as a named pipe",
+         [this](TFaunwrightForm& f) {
+             this->WithPipe([&](const std::string& pipe) {
+                 this->script.ExpectFile(f.sd_savebundle, pipe).ExpectMessage("Unable to save bundle", "Error", ErrorFlags);
+                 User::Click(f.mi_savebundleas);
+             });
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"export to a named pipe",
+         [this](TFaunwrightForm& f) {
+             this->WithPipe([&](const std::string& pipe) {
+                 this->script.ExpectFile(f.sd_savemonster, pipe).ExpectMessage("Unable to open file", "Error", ErrorFlags);
+                 User::Click(f.mi_export);
+             });
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"import from a named pipe",
+         [this](TFaunwrightForm& f) {
+             this->WithPipe([&](const std::string& pipe) {
+                 this->script.ExpectFile(f.od_openmonster, pipe).ExpectMessage("Unable to open file", "Error", ErrorFlags);
+                 User::Click(f.mi_import);
+             });
          },
          StartNames, wolfBatRat, "rat", "start.ymb", true},
         {"import replacing another monster",
