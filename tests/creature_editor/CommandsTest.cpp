@@ -417,3 +417,114 @@ TEST_F(Commands, DeleteRemovesTheRecordShown)
     EXPECT_EQ(BundleNames(f.GetMonsterBundle()), Names{"Wolf"});
     EXPECT_EQ(f.GetMonsterBundle()->GetMonsterTypes()[0]->Level, 20);
 }
+
+namespace {
+
+// "bücher€" and names in it, as the file system holds them (UTF-8) and as
+// the programs show them (Windows-1252).
+const char* const FolderOnDisk = "b\xC3\xBC" "cher\xE2\x82\xAC";
+const char* const FolderShown = "b\xFC" "cher\x80";
+const char* const BundleOnDisk = "b\xC3\xA4um\xC3\xA9.ymb";
+const char* const BundleShown = "b\xE4um\xE9.ymb";
+const char* const Omega = "\xCE\xA9";
+const char* const CjkLetter = "\xE6\x9C\xAC";
+
+struct NameRow {
+    const char* name;
+    // Acts on the window with the path of a file in the folder, as the dialog gives it.
+    std::function<void(TFaunwrightForm& f, const std::function<std::string(const std::string&)>& inFolder)> act;
+    Names bundle;
+    const char* shown;  // the file name that l_directory shows in the folder
+    Names onDisk;       // the folder's files afterwards
+};
+
+}  // namespace
+
+TEST_F(Commands, NamesBeyondAsciiShowAsTypedAndReachTheFileSoNamed)
+{
+    const std::string folder = dir.Path(FolderOnDisk);
+    const auto inFolder = [&](const std::string& name) { return folder + "/" + name; };
+    const std::string unusable = TFileDialog::UnusableNameMessage;
+    const NameRow rows[] = {
+        {"save writes the opened file",
+         [this](TFaunwrightForm& f, const auto&) {
+             this->dir.Write(std::string(FolderOnDisk) + "/" + BundleOnDisk, "");
+             this->script.ExpectMessage("Bundle saved!", "Message", MB_OK);
+             User::Click(f.mi_savebundle);
+             EXPECT_EQ(FileNames(f.l_directory->Caption()), StartNames);
+         },
+         StartNames, BundleShown, {BundleOnDisk}},
+        {"save as",
+         [this](TFaunwrightForm& f, const auto& in) {
+             this->script.ExpectFile(f.sd_savebundle, in("n\xC3\xA9u\xE2\x82\xAC"));
+             User::Click(f.mi_savebundleas);
+             EXPECT_EQ(FileNames(f.l_directory->Caption()), StartNames);
+         },
+         StartNames, "n\xE9u\x80.ymb", {BundleOnDisk, "n\xC3\xA9u\xE2\x82\xAC.ymb"}},
+        {"export",
+         [this](TFaunwrightForm& f, const auto& in) {
+             this->script.ExpectFile(f.sd_savemonster, in("r\xC3\xA4t.mon")).ExpectMessage("Monster exported", "Success", MB_OK);
+             User::Click(f.mi_export);
+             EXPECT_EQ(TestSupport::ReadAll(in("r\xC3\xA4t.mon")), MonFile("rat", 5));
+         },
+         StartNames, BundleShown, {BundleOnDisk, "r\xC3\xA4t.mon"}},
+        {"import",
+         [this](TFaunwrightForm& f, const auto&) {
+             this->script.ExpectFile(f.od_openmonster, this->dir.Write(std::string(FolderOnDisk) + "/\xC3\xB6wl.mon", MonFile("owl")));
+             User::Click(f.mi_import);
+         },
+         {"Wolf", "bat", "owl", "rat", "wolf"}, BundleShown, {BundleOnDisk, "\xC3\xB6wl.mon"}},
+        {"open, a name that cannot be used",
+         [&](TFaunwrightForm& f, const auto&) {
+             const std::string other = this->dir.Write(std::string(FolderOnDisk) + "/" + Omega + ".ymb", BundleFile({Monster("owl")}));
+             this->script.ExpectFile(f.od_openbundle, other)
+                 .ExpectMessage(unusable, "Error", ErrorFlags)
+                 .ExpectFileCancel(f.od_openbundle);
+             User::Click(f.mi_openbundle);
+         },
+         StartNames, BundleShown, {BundleOnDisk, std::string(Omega) + ".ymb"}},
+        {"save as, a name that cannot be used",
+         [&](TFaunwrightForm& f, const auto& in) {
+             this->script.ExpectFile(f.sd_savebundle, in(std::string(CjkLetter) + ".ymb"))
+                 .ExpectMessage(unusable, "Error", ErrorFlags)
+                 .ExpectFileCancel(f.sd_savebundle);
+             User::Click(f.mi_savebundleas);
+         },
+         StartNames, BundleShown, {BundleOnDisk}},
+        {"export, a name that cannot be used",
+         [&](TFaunwrightForm& f, const auto& in) {
+             this->script.ExpectFile(f.sd_savemonster, in(std::string(Omega) + ".mon"))
+                 .ExpectMessage(unusable, "Error", ErrorFlags)
+                 .ExpectFileCancel(f.sd_savemonster);
+             User::Click(f.mi_export);
+         },
+         StartNames, BundleShown, {BundleOnDisk}},
+        {"import, a name that cannot be used",
+         [&](TFaunwrightForm& f, const auto&) {
+             const std::string other = this->dir.Write(std::string(FolderOnDisk) + "/" + CjkLetter + ".mon", MonFile("owl"));
+             this->script.ExpectFile(f.od_openmonster, other)
+                 .ExpectMessage(unusable, "Error", ErrorFlags)
+                 .ExpectFileCancel(f.od_openmonster);
+             User::Click(f.mi_import);
+         },
+         StartNames, BundleShown, {BundleOnDisk, std::string(CjkLetter) + ".mon"}},
+    };
+    for (const NameRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::create_directory(folder);
+        const std::string bundle = dir.Write(std::string(FolderOnDisk) + "/" + BundleOnDisk, StartFile());
+        TFaunwrightForm& f = form();
+        script.ExpectFile(f.od_openbundle, bundle);
+        User::Click(f.mi_openbundle);
+        ClickCreature("rat");
+        EXPECT_EQ(f.l_directory->Caption(), dir.Path(std::string(FolderShown) + "/" + BundleShown));
+        row.act(f, inFolder);
+        script.Finish();
+        EXPECT_EQ(BundleNames(f.GetMonsterBundle()), row.bundle);
+        EXPECT_EQ(f.l_directory->Caption(), dir.Path(std::string(FolderShown) + "/" + row.shown));
+        EXPECT_EQ(FolderEntries(folder), row.onDisk);
+        TearDown();
+        SetUp();
+        std::filesystem::remove_all(folder);
+    }
+}
