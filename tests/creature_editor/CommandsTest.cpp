@@ -221,7 +221,8 @@ TEST_F(Commands, EachCommandLeavesTheWindowAsExpected)
         {"open a named pipe",
          [this](TFaunwrightForm& f) {
              this->WithPipe([&](const std::string& pipe) {
-                 this->script.ExpectFile(f.od_openbundle, pipe).ExpectMessage("Unable to open bundle", "Error", ErrorFlags);
+                 this->script.ExpectFile(f.od_openbundle, pipe)
+                     .ExpectMessage("Unable to open bundle", "Error", ErrorFlags);
                  User::Click(f.mi_openbundle);
              });
          },
@@ -229,7 +230,8 @@ TEST_F(Commands, EachCommandLeavesTheWindowAsExpected)
         {"save as a named pipe",
          [this](TFaunwrightForm& f) {
              this->WithPipe([&](const std::string& pipe) {
-                 this->script.ExpectFile(f.sd_savebundle, pipe).ExpectMessage("Unable to save bundle", "Error", ErrorFlags);
+                 this->script.ExpectFile(f.sd_savebundle, pipe)
+                     .ExpectMessage("Unable to save bundle", "Error", ErrorFlags);
                  User::Click(f.mi_savebundleas);
              });
          },
@@ -237,7 +239,8 @@ TEST_F(Commands, EachCommandLeavesTheWindowAsExpected)
         {"export to a named pipe",
          [this](TFaunwrightForm& f) {
              this->WithPipe([&](const std::string& pipe) {
-                 this->script.ExpectFile(f.sd_savemonster, pipe).ExpectMessage("Unable to open file", "Error", ErrorFlags);
+                 this->script.ExpectFile(f.sd_savemonster, pipe)
+                     .ExpectMessage("Unable to open file", "Error", ErrorFlags);
                  User::Click(f.mi_export);
              });
          },
@@ -245,7 +248,8 @@ TEST_F(Commands, EachCommandLeavesTheWindowAsExpected)
         {"import from a named pipe",
          [this](TFaunwrightForm& f) {
              this->WithPipe([&](const std::string& pipe) {
-                 this->script.ExpectFile(f.od_openmonster, pipe).ExpectMessage("Unable to open file", "Error", ErrorFlags);
+                 this->script.ExpectFile(f.od_openmonster, pipe)
+                     .ExpectMessage("Unable to open file", "Error", ErrorFlags);
                  User::Click(f.mi_import);
              });
          },
@@ -463,20 +467,23 @@ TEST_F(Commands, NamesBeyondAsciiShowAsTypedAndReachTheFileSoNamed)
          StartNames, "n\xE9u\x80.ymb", {BundleOnDisk, "n\xC3\xA9u\xE2\x82\xAC.ymb"}},
         {"export",
          [this](TFaunwrightForm& f, const auto& in) {
-             this->script.ExpectFile(f.sd_savemonster, in("r\xC3\xA4t.mon")).ExpectMessage("Monster exported", "Success", MB_OK);
+             this->script.ExpectFile(f.sd_savemonster, in("r\xC3\xA4t.mon"))
+                 .ExpectMessage("Monster exported", "Success", MB_OK);
              User::Click(f.mi_export);
              EXPECT_EQ(TestSupport::ReadAll(in("r\xC3\xA4t.mon")), MonFile("rat", 5));
          },
          StartNames, BundleShown, {BundleOnDisk, "r\xC3\xA4t.mon"}},
         {"import",
          [this](TFaunwrightForm& f, const auto&) {
-             this->script.ExpectFile(f.od_openmonster, this->dir.Write(std::string(FolderOnDisk) + "/\xC3\xB6wl.mon", MonFile("owl")));
+             this->script.ExpectFile(f.od_openmonster, 
+                 this->dir.Write(std::string(FolderOnDisk) + "/\xC3\xB6wl.mon", MonFile("owl")));
              User::Click(f.mi_import);
          },
          {"Wolf", "bat", "owl", "rat", "wolf"}, BundleShown, {BundleOnDisk, "\xC3\xB6wl.mon"}},
         {"open, a name that cannot be used",
          [&](TFaunwrightForm& f, const auto&) {
-             const std::string other = this->dir.Write(std::string(FolderOnDisk) + "/" + Omega + ".ymb", BundleFile({Monster("owl")}));
+             const std::string other =
+                 this->dir.Write(std::string(FolderOnDisk) + "/" + Omega + ".ymb", BundleFile({Monster("owl")}));
              this->script.ExpectFile(f.od_openbundle, other)
                  .ExpectMessage(unusable, "Error", ErrorFlags)
                  .ExpectFileCancel(f.od_openbundle);
@@ -501,7 +508,8 @@ TEST_F(Commands, NamesBeyondAsciiShowAsTypedAndReachTheFileSoNamed)
          StartNames, BundleShown, {BundleOnDisk}},
         {"import, a name that cannot be used",
          [&](TFaunwrightForm& f, const auto&) {
-             const std::string other = this->dir.Write(std::string(FolderOnDisk) + "/" + CjkLetter + ".mon", MonFile("owl"));
+             const std::string other =
+                 this->dir.Write(std::string(FolderOnDisk) + "/" + CjkLetter + ".mon", MonFile("owl"));
              this->script.ExpectFile(f.od_openmonster, other)
                  .ExpectMessage(unusable, "Error", ErrorFlags)
                  .ExpectFileCancel(f.od_openmonster);
