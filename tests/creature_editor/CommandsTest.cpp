@@ -1,5 +1,6 @@
 // The File and Monsters commands, each from one starting state.
 #include "FaunwrightFixture.h"
+#include "support/ChosenNames.h"
 #include "support/GuardedFifo.h"
 
 #include <gtest/gtest.h>
@@ -424,10 +425,11 @@ TEST_F(Commands, DeleteRemovesTheRecordShown)
 
 namespace {
 
-// "bücher€" and names in it, as the file system holds them (UTF-8) and as
-// the programs show them (Windows-1252).
-const char* const FolderOnDisk = "b\xC3\xBC" "cher\xE2\x82\xAC";
-const char* const FolderShown = "b\xFC" "cher\x80";
+using TestSupport::FolderOnDisk;
+using TestSupport::FolderShown;
+
+// A name in "bücher€" as the file system holds it (UTF-8) and as the
+// programs show it (Windows-1252).
 const char* const BundleOnDisk = "b\xC3\xA4um\xC3\xA9.ymb";
 const char* const BundleShown = "b\xE4um\xE9.ymb";
 const char* const Omega = "\xCE\xA9";
@@ -452,7 +454,7 @@ TEST_F(Commands, NamesBeyondAsciiShowAsTypedAndReachTheFileSoNamed)
     const NameRow rows[] = {
         {"save writes the opened file",
          [this](TFaunwrightForm& f, const auto&) {
-             this->dir.Write(std::string(FolderOnDisk) + "/" + BundleOnDisk, "");
+             this->dir.Write(FolderOnDisk + "/" + BundleOnDisk, "");
              this->script.ExpectMessage("Bundle saved!", "Message", MB_OK);
              User::Click(f.mi_savebundle);
              EXPECT_EQ(FileNames(f.l_directory->Caption()), StartNames);
@@ -476,14 +478,14 @@ TEST_F(Commands, NamesBeyondAsciiShowAsTypedAndReachTheFileSoNamed)
         {"import",
          [this](TFaunwrightForm& f, const auto&) {
              this->script.ExpectFile(f.od_openmonster, 
-                 this->dir.Write(std::string(FolderOnDisk) + "/\xC3\xB6wl.mon", MonFile("owl")));
+                 this->dir.Write(FolderOnDisk + "/\xC3\xB6wl.mon", MonFile("owl")));
              User::Click(f.mi_import);
          },
          {"Wolf", "bat", "owl", "rat", "wolf"}, BundleShown, {BundleOnDisk, "\xC3\xB6wl.mon"}},
         {"open, a name that cannot be used",
          [&](TFaunwrightForm& f, const auto&) {
              const std::string other =
-                 this->dir.Write(std::string(FolderOnDisk) + "/" + Omega + ".ymb", BundleFile({Monster("owl")}));
+                 this->dir.Write(FolderOnDisk + "/" + Omega + ".ymb", BundleFile({Monster("owl")}));
              this->script.ExpectFile(f.od_openbundle, other)
                  .ExpectMessage(unusable, "Error", ErrorFlags)
                  .ExpectFileCancel(f.od_openbundle);
@@ -509,7 +511,7 @@ TEST_F(Commands, NamesBeyondAsciiShowAsTypedAndReachTheFileSoNamed)
         {"import, a name that cannot be used",
          [&](TFaunwrightForm& f, const auto&) {
              const std::string other =
-                 this->dir.Write(std::string(FolderOnDisk) + "/" + CjkLetter + ".mon", MonFile("owl"));
+                 this->dir.Write(FolderOnDisk + "/" + CjkLetter + ".mon", MonFile("owl"));
              this->script.ExpectFile(f.od_openmonster, other)
                  .ExpectMessage(unusable, "Error", ErrorFlags)
                  .ExpectFileCancel(f.od_openmonster);
@@ -520,16 +522,16 @@ TEST_F(Commands, NamesBeyondAsciiShowAsTypedAndReachTheFileSoNamed)
     for (const NameRow& row : rows) {
         SCOPED_TRACE(row.name);
         std::filesystem::create_directory(folder);
-        const std::string bundle = dir.Write(std::string(FolderOnDisk) + "/" + BundleOnDisk, StartFile());
+        const std::string bundle = dir.Write(FolderOnDisk + "/" + BundleOnDisk, StartFile());
         TFaunwrightForm& f = form();
         script.ExpectFile(f.od_openbundle, bundle);
         User::Click(f.mi_openbundle);
         ClickCreature("rat");
-        EXPECT_EQ(f.l_directory->Caption(), dir.Path(std::string(FolderShown) + "/" + BundleShown));
+        EXPECT_EQ(f.l_directory->Caption(), dir.Path(FolderShown + "/" + BundleShown));
         row.act(f, inFolder);
         script.Finish();
         EXPECT_EQ(BundleNames(f.GetMonsterBundle()), row.bundle);
-        EXPECT_EQ(f.l_directory->Caption(), dir.Path(std::string(FolderShown) + "/" + row.shown));
+        EXPECT_EQ(f.l_directory->Caption(), dir.Path(FolderShown + "/" + row.shown));
         EXPECT_EQ(FolderEntries(folder), row.onDisk);
         TearDown();
         SetUp();

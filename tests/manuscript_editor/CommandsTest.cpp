@@ -1,6 +1,7 @@
 #include "PalaveraFixture.h"
 
 #include "chat/NpcImages.h"
+#include "support/ChosenNames.h"
 #include "support/FileDescriptors.h"
 
 #include <gtest/gtest.h>
@@ -251,53 +252,33 @@ TEST_F(PalaveraCommandsTest, TabOrderFollowsTheGroupBoxes)
     EXPECT_EQ(FocusOrder(f, expected), Widgets(expected));
 }
 
-// Names as the file system holds them (UTF-8) in the folder "bücher€": those
-// that Windows-1252 holds are shown in it and reach the file so named; the
-// others are refused with a message and change nothing.
+// Names chosen in the folder "bücher€": those that Windows-1252 holds reach
+// the file so named; the others are refused and change nothing.
 TEST_F(PalaveraCommandsTest, NamesBeyondAsciiReachTheFileSoNamedOrAreRefused)
 {
-    const struct {
-        const char* onDisk;
-        const char* shown;  // null when refused
-    } rows[] = {
-        {"li\xC3\xA9.npc", "li\xE9.npc"},
-        {"\xE2\x82\xAC" "uro.npc", "\x80" "uro.npc"},
-        {"\xCE\xA9.npc", nullptr},
-        {"\xE6\x9C\xAC.npc", nullptr},
-    };
+    using namespace TestSupport;
     TForm1& f = form();
-    const std::string folder = dir.Path("b\xC3\xBC" "cher\xE2\x82\xAC");
-    std::filesystem::create_directory(folder);
+    std::filesystem::create_directory(dir.Path(FolderOnDisk));
     CreateNew(&TNodeTypeDlg::btn_chatnode);
     User::Type(f.e_scriptname, "blacksmith");
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.onDisk);
+    for (const ChosenName& name : ChosenNames(".npc")) {
+        SCOPED_TRACE(name.onDisk);
+        const std::string path = dir.Path(FolderOnDisk + "/" + name.onDisk);
         const std::string bytes = Saved();
-        const std::string path = folder + "/" + row.onDisk;
         const SShown before = Shown();
-        script.ExpectFile(f.sd_savescript, path);
-        if (row.shown)
-            script.ExpectMessage("Script saved!", "Success", MB_OK);
-        else
-            script.ExpectMessage(TFileDialog::UnusableNameMessage, "Error", MB_ICONEXCLAMATION)
-                .ExpectFileCancel(f.sd_savescript);
+        ExpectChoice(script, f.sd_savescript, path, name, "Script saved!", "Success");
         User::Click(f.btn_savemanu);
-        if (row.shown) {
-            EXPECT_EQ(TestSupport::ReadAll(path), bytes);
+        if (name.shown) {
+            EXPECT_EQ(ReadAll(path), bytes);
         } else {
             EXPECT_FALSE(std::filesystem::exists(path));
-            dir.Write(std::string("b\xC3\xBC" "cher\xE2\x82\xAC/") + row.onDisk, bytes);
+            dir.Write(FolderOnDisk + "/" + name.onDisk, bytes);
         }
-        script.ExpectFile(f.od_openscript, path);
-        if (row.shown)
-            script.ExpectMessage("Script opened!", "Success", MB_OK);
-        else
-            script.ExpectMessage(TFileDialog::UnusableNameMessage, "Error", MB_ICONEXCLAMATION)
-                .ExpectFileCancel(f.od_openscript);
+        ExpectChoice(script, f.od_openscript, path, name, "Script opened!", "Success");
         User::Click(f.btn_openmanu);
         script.Finish();
-        if (row.shown) {
-            EXPECT_EQ(f.od_openscript->FileName(), dir.Path(std::string("b\xFC" "cher\x80/") + row.shown));
+        if (name.shown) {
+            EXPECT_EQ(f.od_openscript->FileName(), dir.Path(FolderShown + "/" + *name.shown));
             EXPECT_EQ(f.e_scriptname->Text(), "blacksmith");
         } else {
             EXPECT_EQ(Shown(), before);

@@ -1,6 +1,7 @@
 #include "TaskwrightFixture.h"
 
 #include "support/ByteBuilder.h"
+#include "support/ChosenNames.h"
 #include "support/FileDescriptors.h"
 #include "support/TempFiles.h"
 
@@ -313,50 +314,30 @@ TEST_F(TaskwrightTest, TabOrderFollowsTheForm)
     EXPECT_EQ(chain, expectedWidgets);
 }
 
-// Names as the file system holds them (UTF-8) in the folder "bücher€": those
-// that Windows-1252 holds reach the file so named; the others are refused
-// with a message and change nothing.
+// Names chosen in the folder "bücher€": those that Windows-1252 holds reach
+// the file so named; the others are refused and change nothing.
 TEST_F(TaskwrightTest, NamesBeyondAsciiReachTheFileSoNamedOrAreRefused)
 {
-    const struct {
-        const char* onDisk;
-        const char* shown;  // null when refused
-    } rows[] = {
-        {"w\xC3\xB6lfe.quest", "w\xF6lfe.quest"},
-        {"\xE2\x82\xAC" "uro.quest", "\x80" "uro.quest"},
-        {"\xCE\xA9.quest", nullptr},
-        {"\xE6\x9C\xAC.quest", nullptr},
-    };
+    using namespace TestSupport;
     TTaskwrightForm& f = form();
     TempDir dir;
-    const std::string folder = dir.Path("b\xC3\xBC" "cher\xE2\x82\xAC");
-    std::filesystem::create_directory(folder);
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.onDisk);
+    std::filesystem::create_directory(dir.Path(FolderOnDisk));
+    for (const ChosenName& name : ChosenNames(".quest")) {
+        SCOPED_TRACE(name.onDisk);
+        const std::string path = dir.Path(FolderOnDisk + "/" + name.onDisk);
         User::Paste(f.e_questname, "wolf_hunt");
-        const std::string path = folder + "/" + row.onDisk;
-        script.ExpectFile(f.sd_savequest, path);
-        if (row.shown)
-            script.ExpectMessage("Quest saved!", "Success", MB_OK);
-        else
-            script.ExpectMessage(TFileDialog::UnusableNameMessage, "Error", MB_ICONEXCLAMATION)
-                .ExpectFileCancel(f.sd_savequest);
+        ExpectChoice(script, f.sd_savequest, path, name, "Quest saved!", "Success");
         User::Click(f.btn_savequest);
-        EXPECT_EQ(std::filesystem::exists(path), row.shown != nullptr);
-        if (!row.shown)
-            dir.Write(std::string("b\xC3\xBC" "cher\xE2\x82\xAC/") + row.onDisk, "");
+        EXPECT_EQ(std::filesystem::exists(path), name.shown.has_value());
+        if (!name.shown)
+            dir.Write(FolderOnDisk + "/" + name.onDisk, "");
         User::Paste(f.e_questname, "changed");
-        script.ExpectFile(f.od_openquest, path);
-        if (row.shown)
-            script.ExpectMessage("Quest loaded!", "Success", MB_OK);
-        else
-            script.ExpectMessage(TFileDialog::UnusableNameMessage, "Error", MB_ICONEXCLAMATION)
-                .ExpectFileCancel(f.od_openquest);
+        ExpectChoice(script, f.od_openquest, path, name, "Quest loaded!", "Success");
         User::Click(f.btn_loadquest);
         script.Finish();
-        EXPECT_EQ(f.e_questname->Text(), row.shown ? "wolf_hunt" : "changed");
-        if (row.shown) {
-            EXPECT_EQ(f.od_openquest->FileName(), dir.Path(std::string("b\xFC" "cher\x80/") + row.shown));
+        EXPECT_EQ(f.e_questname->Text(), name.shown ? "wolf_hunt" : "changed");
+        if (name.shown) {
+            EXPECT_EQ(f.od_openquest->FileName(), dir.Path(FolderShown + "/" + *name.shown));
         }
     }
 }
