@@ -1,7 +1,10 @@
 #include "basic/BinFile.h"
 
+#include "basic/FileSystem.h"
+
 #include <algorithm>
 #include <bit>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 
@@ -54,6 +57,8 @@ std::unique_ptr<char[]> TakeBuffer()
 // own (which the heap would hand out as a large request, too).
 void Unbuffer(std::FILE* stream) { std::setvbuf(stream, nullptr, _IONBF, 0); }
 
+bool IsRegularFile(mode_t kind) { return S_ISREG(kind); }
+
 }  // namespace
 
 CBinFile::CBinFile(const char* path, const char* mode)
@@ -83,14 +88,10 @@ void CBinFile::GiveBackBuffer()
 
 void CBinFile::OpenForReading(const char* path)
 {
-    std::FILE* stream = std::fopen(path, "rb");
+    struct stat info {};
+    std::FILE* stream = OpenStream(FileSystemName(path), O_RDONLY, "rb", IsRegularFile, info);
     if (!stream)
         return;
-    struct stat info {};
-    if (fstat(fileno(stream), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(stream);
-        return;
-    }
     Unbuffer(stream);
     Handle = stream;
     Size = info.st_size;

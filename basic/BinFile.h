@@ -12,7 +12,9 @@
 
 namespace Basic {
 
-// A little-endian binary file opened by path and mode ("rb" or "wb").
+// A little-endian binary file opened by path and mode ("rb" or "wb"). The
+// path is a name of the programs (see FileSystemName). Only a regular file
+// is read.
 //
 // Reading never goes past the end of the file: a short read, a negative
 // string length, or a length or count that cannot fit in the rest of the file

@@ -1,5 +1,7 @@
 #include "basic/SafeSave.h"
 
+#include "basic/FileSystem.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -14,10 +16,10 @@ namespace {
 
 // The file a path finally names, following symbolic links; the path itself
 // when it does not exist yet.
-std::string ResolveTarget(const char* path)
+std::string ResolveTarget(const std::string& path)
 {
     char resolved[PATH_MAX];
-    if (realpath(path, resolved))
+    if (realpath(path.c_str(), resolved))
         return resolved;
     return path;
 }
@@ -49,6 +51,9 @@ bool MayWrite(const std::string& path)
     return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// A pipe or a socket is no file to save to; a device such as /dev/null is.
+bool IsWritableInPlace(mode_t kind) { return !S_ISFIFO(kind) && !S_ISSOCK(kind); }
+
 // Makes a rename in `folder` durable. A folder that cannot be opened for
 // reading, or a file system that cannot sync folders, leaves it to the system.
 bool SyncFolder(const std::string& folder)
@@ -68,7 +73,7 @@ CSafeSave::~CSafeSave() { Discard(); }
 std::FILE* CSafeSave::Begin(const char* path)
 {
     Discard();
-    const std::string target = ResolveTarget(path);
+    const std::string target = ResolveTarget(FileSystemName(path));
     struct stat info {};
     if (stat(target.c_str(), &info) != 0) {
         if (BeginTemporary(target, DefaultFileMode(), static_cast<uid_t>(-1), static_cast<gid_t>(-1)))
@@ -86,7 +91,8 @@ std::FILE* CSafeSave::Begin(const char* path)
 
 std::FILE* CSafeSave::BeginInPlace(const std::string& path, bool sync)
 {
-    m_Stream = std::fopen(path.c_str(), "wb");
+    struct stat info {};
+    m_Stream = OpenStream(path, O_WRONLY | O_CREAT | O_TRUNC, "wb", IsWritableInPlace, info);
     m_Sync = sync;
     return m_Stream;
 }

@@ -10,10 +10,11 @@ namespace Basic {
 // complete: the bytes go to a temporary file in the same folder, which
 // replaces the target only when everything was written, synced and closed;
 // the folder is then synced too. A target that the user may not write is
-// refused, as an open for writing would refuse it. A target that exists and
-// is not a regular file (a device, a pipe), and a file whose folder cannot
-// take the temporary file or whose owner the temporary file cannot keep, is
-// written in place.
+// refused, as an open for writing would refuse it, and so is a pipe or a
+// socket. A target that exists and is another kind of file than a regular
+// one (a device), and a file whose folder cannot take the temporary file or
+// whose owner the temporary file cannot keep, is written in place. The path
+// is a name of the programs (see FileSystemName).
 class CSafeSave {
 public:
     CSafeSave() = default;

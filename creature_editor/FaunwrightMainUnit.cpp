@@ -1300,10 +1300,14 @@ void TFaunwrightForm::mi_importClick(TObject*)
     const bool wasShown = CurrentMonster != nullptr;
     if (!MakeRoomForImport(*imported))
         return;
-    MonsterBundle->AddMonsterType(imported.release());
+    const bool added = MonsterBundle->AddMonsterType(imported.get());
+    if (added)
+        imported.release();
     RefreshCreatureList();
     if (wasShown && !CurrentMonster)
         ShowMonster();
+    if (!added)
+        Application.MessageBox("Unable to read file", "Error", ErrorFlags);
 }
 
 // Asks before replacing a record of the same name. When the bundle holds

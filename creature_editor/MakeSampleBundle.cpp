@@ -3,12 +3,15 @@
 //
 //     build/creature_editor/make_sample_bundle samples/bestiary.ymb
 
+#include "basic/FileSystem.h"
 #include "rpgsystem/MonsterTypeBundle.h"
 #include "rpgsystem/Names.h"
 
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -158,7 +161,9 @@ int main(int argc, char** argv)
     bundle.AddFamily(MakeFamily("beasts", 1.0f, 1.0f, "Animals and insects: the default curve.").release());
     bundle.AddFamily(MakeFamily("bosses", 1.5f, 2.5f, "Unique monsters; half again as strong.").release());
     bundle.AddFamily(MakeFamily("undead", 1.2f, 1.3f, "Resist more, hit harder.").release());
-    if (bundle.SaveFile(argv[1]) != Basic::EFileResult::Done) {
+    // The command line names the file in the file system's encoding.
+    const std::optional<std::string> name = Basic::NameFromFileSystem(argv[1]);
+    if (!name || bundle.SaveFile(name->c_str()) != Basic::EFileResult::Done) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

@@ -7,6 +7,7 @@
 // answer's subtree before the next answer's, so they are numbered in that
 // order, as a designer building the tree in the editor would number them.
 
+#include "basic/FileSystem.h"
 #include "rpgsystem/chat/ActivateObjectiveNode.h"
 #include "rpgsystem/chat/ChatBoxNode.h"
 #include "rpgsystem/chat/ChatManuscript.h"
@@ -27,6 +28,8 @@
 #include "rpgsystem/chat/TradeNode.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -170,7 +173,9 @@ int main(int argc, char** argv)
     }
     CChatManuscript manuscript;
     Ferryman(manuscript);
-    if (manuscript.SaveFile(argv[1]) != Basic::EFileResult::Done) {
+    // The command line names the file in the file system's encoding.
+    const std::optional<std::string> name = Basic::NameFromFileSystem(argv[1]);
+    if (!name || manuscript.SaveFile(name->c_str()) != Basic::EFileResult::Done) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;
     }

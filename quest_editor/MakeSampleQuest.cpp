@@ -3,10 +3,13 @@
 //
 //     build/quest_editor/make_sample_quest samples/wolf-hunt.quest
 
+#include "basic/FileSystem.h"
 #include "quest_editor/QuestType.h"
 #include "rpgsystem/Names.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -59,7 +62,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s PATH.quest\n", argv[0]);
         return 2;
     }
-    if (WolfHunt().SaveToFile(argv[1]) != Basic::EFileResult::Done) {
+    // The command line names the file in the file system's encoding.
+    const std::optional<std::string> name = Basic::NameFromFileSystem(argv[1]);
+    if (!name || WolfHunt().SaveToFile(name->c_str()) != Basic::EFileResult::Done) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;
     }

@@ -121,9 +121,25 @@ Basic::EFileResult CMonsterTypeBundle::LoadFile(const char* path) { return Basic
 
 Basic::EFileResult CMonsterTypeBundle::SaveFile(const char* path) const { return Basic::SaveToPath(*this, path); }
 
+namespace {
+
+// A single-monster file: one monster type record and nothing after it.
+struct SingleMonsterFile {
+    CMonsterType Monster;
+
+    bool ReadFromFile(CBinFile& file) { return Monster.ReadFromFile(file) && file.GetRemaining() == 0; }
+};
+
+}  // namespace
+
 Basic::EFileResult CMonsterTypeBundle::LoadMonsterFile(const char* path, CMonsterType& monster)
 {
-    return Basic::LoadFromPath(monster, path);
+    SingleMonsterFile read;
+    read.Monster.Id = monster.Id;
+    const Basic::EFileResult result = Basic::LoadFromPath(read, path);
+    if (result == Basic::EFileResult::Done)
+        monster = std::move(read.Monster);
+    return result;
 }
 
 Basic::EFileResult CMonsterTypeBundle::SaveMonsterFile(const char* path, const CMonsterType& monster)

@@ -33,8 +33,9 @@ public:
     Basic::EFileResult LoadFile(const char* path);
     Basic::EFileResult SaveFile(const char* path) const;
 
-    // A single-monster file (".mon") holds one monster type record. A load
-    // that fails leaves `monster` as it was.
+    // A single-monster file (".mon") holds one monster type record and
+    // nothing after it; bytes after it fail the load. A load that fails
+    // leaves `monster` as it was.
     static Basic::EFileResult LoadMonsterFile(const char* path, CMonsterType& monster);
     static Basic::EFileResult SaveMonsterFile(const char* path, const CMonsterType& monster);
 

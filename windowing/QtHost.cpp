@@ -143,7 +143,7 @@ std::optional<std::string> QtHost::ExecuteFileDialog(const TFileDialog& dialog)
     fileDialog.setNameFilters(QtNameFilters(dialog.Filter()));
     fileDialog.setDefaultSuffix(BytesToQString(DefaultSuffix(dialog.DefaultExt())));
     if (!dialog.FileName().empty())
-        fileDialog.selectFile(PathToQString(dialog.FileName()));
+        fileDialog.selectFile(BytesToQString(dialog.FileName()));
     while (fileDialog.exec() == QDialog::Accepted && !fileDialog.selectedFiles().isEmpty()) {
         const QString chosen = fileDialog.selectedFiles().constFirst();
         const QDir folder = QFileInfo(chosen).absoluteDir();

@@ -30,14 +30,18 @@ public:
     void SetOptions(TOpenOptions options) { m_Options = options; }
     TOpenOptions Options() const { return m_Options; }
     bool HasOption(TOpenOption option) const { return (m_Options & option) != 0; }
+    // The path as a text of the programs, Windows-1252 (Basic::FileSystemName).
     void SetFileName(const std::string& path) { m_FileName = path; }
-    // The chosen path, as the file system's bytes.
     const std::string& FileName() const { return m_FileName; }
 
     // Asks for a file; false when the person cancels. A chosen name without
     // an extension gets the default extension (an open dialog's only when
-    // the name as typed is no file).
+    // the name as typed is no file). A name that Windows-1252 cannot hold
+    // is refused with UnusableNameMessage, and the person is asked again.
     bool Execute();
+    static constexpr const char* UnusableNameMessage =
+        "This name cannot be used: the program can keep only file and folder names written in "
+        "Western European letters, digits and signs. Please choose another name.";
     virtual bool IsSaveDialog() const = 0;
 
 protected:

@@ -14,8 +14,7 @@ QString BytesToQString(std::string_view bytes);
 // Characters that no byte stands for become '?'.
 std::string QStringToBytes(const QString& text);
 
-// File paths are the file system's bytes, not texts.
-QString PathToQString(const std::string& path);
+// A path as the file system's bytes.
 std::string QStringToPath(const QString& path);
 
 }  // namespace Windowing

@@ -89,6 +89,12 @@ TEST(SafeSave, DeviceThatIsFullAnswersFalse)
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
+TEST(SafeSave, DeviceIsWrittenInPlace)
+{
+    EXPECT_TRUE(Save("/dev/null", std::string(100000, 'x')));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
 TEST(SafeSave, MissingFolderCannotBeOpened)
 {
     TempDir dir;

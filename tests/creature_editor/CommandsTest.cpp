@@ -1,10 +1,13 @@
 // The File and Monsters commands, each from one starting state.
 #include "FaunwrightFixture.h"
+#include "support/ChosenNames.h"
+#include "support/GuardedFifo.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 using namespace Windowing;
 using namespace FaunwrightTesting;
@@ -48,6 +51,14 @@ Names FileNames(const std::string& path)
     return BundleNames(&bundle);
 }
 
+Names FolderEntries(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return Names(names.begin(), names.end());
+}
+
 const Names StartNames = {"Wolf", "bat", "rat", "wolf"};
 
 class Commands : public FaunwrightTest {
@@ -72,6 +83,21 @@ protected:
         const std::string path = dir.Path("folder.mon");
         std::filesystem::create_directory(path);
         return path;
+    }
+
+    // Runs `act` with a named pipe to choose; nothing may wait on it, and
+    // nothing may be left beside it.
+    void WithPipe(const std::function<void(const std::string& pipe)>& act)
+    {
+        const std::string folder = dir.Path("pipes");
+        std::filesystem::create_directory(folder);
+        {
+            const TestSupport::GuardedFifo pipe(folder + "/named.pipe");
+            act(pipe.Path());
+            EXPECT_FALSE(pipe.Waited());
+            EXPECT_EQ(FolderEntries(folder), Names{"named.pipe"});
+        }
+        std::filesystem::remove_all(folder);
     }
 
     std::string startPath;
@@ -177,6 +203,56 @@ TEST_F(Commands, EachCommandLeavesTheWindowAsExpected)
              this->script.ExpectFile(f.od_openmonster, this->dir.Write("owl.mon", whole.substr(0, whole.size() - 1)))
                  .ExpectMessage("Unable to read file", "Error", ErrorFlags);
              User::Click(f.mi_import);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"import a monster file with a byte more",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.od_openmonster, this->dir.Write("owl.mon", MonFile("owl") + '\0'))
+                 .ExpectMessage("Unable to read file", "Error", ErrorFlags);
+             User::Click(f.mi_import);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"import a bundle renamed to .mon",
+         [this](TFaunwrightForm& f) {
+             this->script.ExpectFile(f.od_openmonster, this->dir.Write("owl.mon", BundleFile({Monster("owl")})))
+                 .ExpectMessage("Unable to read file", "Error", ErrorFlags);
+             User::Click(f.mi_import);
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"open a named pipe",
+         [this](TFaunwrightForm& f) {
+             this->WithPipe([&](const std::string& pipe) {
+                 this->script.ExpectFile(f.od_openbundle, pipe)
+                     .ExpectMessage("Unable to open bundle", "Error", ErrorFlags);
+                 User::Click(f.mi_openbundle);
+             });
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"save as a named pipe",
+         [this](TFaunwrightForm& f) {
+             this->WithPipe([&](const std::string& pipe) {
+                 this->script.ExpectFile(f.sd_savebundle, pipe)
+                     .ExpectMessage("Unable to save bundle", "Error", ErrorFlags);
+                 User::Click(f.mi_savebundleas);
+             });
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"export to a named pipe",
+         [this](TFaunwrightForm& f) {
+             this->WithPipe([&](const std::string& pipe) {
+                 this->script.ExpectFile(f.sd_savemonster, pipe)
+                     .ExpectMessage("Unable to open file", "Error", ErrorFlags);
+                 User::Click(f.mi_export);
+             });
+         },
+         StartNames, wolfBatRat, "rat", "start.ymb", true},
+        {"import from a named pipe",
+         [this](TFaunwrightForm& f) {
+             this->WithPipe([&](const std::string& pipe) {
+                 this->script.ExpectFile(f.od_openmonster, pipe)
+                     .ExpectMessage("Unable to open file", "Error", ErrorFlags);
+                 User::Click(f.mi_import);
+             });
          },
          StartNames, wolfBatRat, "rat", "start.ymb", true},
         {"import replacing another monster",
@@ -345,4 +421,120 @@ TEST_F(Commands, DeleteRemovesTheRecordShown)
     User::Click(f.mi_deletemonster);
     EXPECT_EQ(BundleNames(f.GetMonsterBundle()), Names{"Wolf"});
     EXPECT_EQ(f.GetMonsterBundle()->GetMonsterTypes()[0]->Level, 20);
+}
+
+namespace {
+
+using TestSupport::FolderOnDisk;
+using TestSupport::FolderShown;
+
+// A name in "bücher€" as the file system holds it (UTF-8) and as the
+// programs show it (Windows-1252).
+const char* const BundleOnDisk = "b\xC3\xA4um\xC3\xA9.ymb";
+const char* const BundleShown = "b\xE4um\xE9.ymb";
+const char* const Omega = "\xCE\xA9";
+const char* const CjkLetter = "\xE6\x9C\xAC";
+
+struct NameRow {
+    const char* name;
+    // Acts on the window with the path of a file in the folder, as the dialog gives it.
+    std::function<void(TFaunwrightForm& f, const std::function<std::string(const std::string&)>& inFolder)> act;
+    Names bundle;
+    const char* shown;  // the file name that l_directory shows in the folder
+    Names onDisk;       // the folder's files afterwards
+};
+
+}  // namespace
+
+TEST_F(Commands, NamesBeyondAsciiShowAsTypedAndReachTheFileSoNamed)
+{
+    const std::string folder = dir.Path(FolderOnDisk);
+    const auto inFolder = [&](const std::string& name) { return folder + "/" + name; };
+    const std::string unusable = TFileDialog::UnusableNameMessage;
+    const NameRow rows[] = {
+        {"save writes the opened file",
+         [this](TFaunwrightForm& f, const auto&) {
+             this->dir.Write(FolderOnDisk + "/" + BundleOnDisk, "");
+             this->script.ExpectMessage("Bundle saved!", "Message", MB_OK);
+             User::Click(f.mi_savebundle);
+             EXPECT_EQ(FileNames(f.l_directory->Caption()), StartNames);
+         },
+         StartNames, BundleShown, {BundleOnDisk}},
+        {"save as",
+         [this](TFaunwrightForm& f, const auto& in) {
+             this->script.ExpectFile(f.sd_savebundle, in("n\xC3\xA9u\xE2\x82\xAC"));
+             User::Click(f.mi_savebundleas);
+             EXPECT_EQ(FileNames(f.l_directory->Caption()), StartNames);
+         },
+         StartNames, "n\xE9u\x80.ymb", {BundleOnDisk, "n\xC3\xA9u\xE2\x82\xAC.ymb"}},
+        {"export",
+         [this](TFaunwrightForm& f, const auto& in) {
+             this->script.ExpectFile(f.sd_savemonster, in("r\xC3\xA4t.mon"))
+                 .ExpectMessage("Monster exported", "Success", MB_OK);
+             User::Click(f.mi_export);
+             EXPECT_EQ(TestSupport::ReadAll(in("r\xC3\xA4t.mon")), MonFile("rat", 5));
+         },
+         StartNames, BundleShown, {BundleOnDisk, "r\xC3\xA4t.mon"}},
+        {"import",
+         [this](TFaunwrightForm& f, const auto&) {
+             this->script.ExpectFile(f.od_openmonster, 
+                 this->dir.Write(FolderOnDisk + "/\xC3\xB6wl.mon", MonFile("owl")));
+             User::Click(f.mi_import);
+         },
+         {"Wolf", "bat", "owl", "rat", "wolf"}, BundleShown, {BundleOnDisk, "\xC3\xB6wl.mon"}},
+        {"open, a name that cannot be used",
+         [&](TFaunwrightForm& f, const auto&) {
+             const std::string other =
+                 this->dir.Write(FolderOnDisk + "/" + Omega + ".ymb", BundleFile({Monster("owl")}));
+             this->script.ExpectFile(f.od_openbundle, other)
+                 .ExpectMessage(unusable, "Error", ErrorFlags)
+                 .ExpectFileCancel(f.od_openbundle);
+             User::Click(f.mi_openbundle);
+         },
+         StartNames, BundleShown, {BundleOnDisk, std::string(Omega) + ".ymb"}},
+        {"save as, a name that cannot be used",
+         [&](TFaunwrightForm& f, const auto& in) {
+             this->script.ExpectFile(f.sd_savebundle, in(std::string(CjkLetter) + ".ymb"))
+                 .ExpectMessage(unusable, "Error", ErrorFlags)
+                 .ExpectFileCancel(f.sd_savebundle);
+             User::Click(f.mi_savebundleas);
+         },
+         StartNames, BundleShown, {BundleOnDisk}},
+        {"export, a name that cannot be used",
+         [&](TFaunwrightForm& f, const auto& in) {
+             this->script.ExpectFile(f.sd_savemonster, in(std::string(Omega) + ".mon"))
+                 .ExpectMessage(unusable, "Error", ErrorFlags)
+                 .ExpectFileCancel(f.sd_savemonster);
+             User::Click(f.mi_export);
+         },
+         StartNames, BundleShown, {BundleOnDisk}},
+        {"import, a name that cannot be used",
+         [&](TFaunwrightForm& f, const auto&) {
+             const std::string other =
+                 this->dir.Write(FolderOnDisk + "/" + CjkLetter + ".mon", MonFile("owl"));
+             this->script.ExpectFile(f.od_openmonster, other)
+                 .ExpectMessage(unusable, "Error", ErrorFlags)
+                 .ExpectFileCancel(f.od_openmonster);
+             User::Click(f.mi_import);
+         },
+         StartNames, BundleShown, {BundleOnDisk, std::string(CjkLetter) + ".mon"}},
+    };
+    for (const NameRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::create_directory(folder);
+        const std::string bundle = dir.Write(FolderOnDisk + "/" + BundleOnDisk, StartFile());
+        TFaunwrightForm& f = form();
+        script.ExpectFile(f.od_openbundle, bundle);
+        User::Click(f.mi_openbundle);
+        ClickCreature("rat");
+        EXPECT_EQ(f.l_directory->Caption(), dir.Path(FolderShown + "/" + BundleShown));
+        row.act(f, inFolder);
+        script.Finish();
+        EXPECT_EQ(BundleNames(f.GetMonsterBundle()), row.bundle);
+        EXPECT_EQ(f.l_directory->Caption(), dir.Path(FolderShown + "/" + row.shown));
+        EXPECT_EQ(FolderEntries(folder), row.onDisk);
+        TearDown();
+        SetUp();
+        std::filesystem::remove_all(folder);
+    }
 }

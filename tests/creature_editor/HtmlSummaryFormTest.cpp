@@ -1,4 +1,5 @@
 #include "FaunwrightFixture.h"
+#include "support/GuardedFifo.h"
 
 #include <gtest/gtest.h>
 
@@ -157,4 +158,25 @@ TEST_F(HtmlSummaryForm, AFailedWriteSaysSoAndKeepsTheOldFile)
     }
     EXPECT_EQ(TestSupport::ReadAll(OutputFile), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);  // no temporary file left
+}
+
+TEST_F(HtmlSummaryForm, ANamedPipeIsRefusedAtOnce)
+{
+    OpenBundle("rats.ymb", BundleFile({Monster("Rat")}));
+    const TestSupport::GuardedFifo pipe(OutputFile);
+    BuildFailing();
+    EXPECT_FALSE(pipe.Waited());
+    EXPECT_TRUE(std::filesystem::is_fifo(OutputFile));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);  // no temporary file left
+}
+
+TEST_F(HtmlSummaryForm, GoesIntoAWorkingFolderNamedBeyondAscii)
+{
+    OpenBundle("rats.ymb", BundleFile({Monster("Rat")}));
+    const std::filesystem::path folder = dir.Root() / "b\xC3\xBC" "cher\xE2\x82\xAC";
+    std::filesystem::create_directory(folder);
+    std::filesystem::current_path(folder);
+    Build(PressOk);
+    EXPECT_EQ(RowNames(), std::vector<std::string>{"Rat"});
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / OutputFile));
 }

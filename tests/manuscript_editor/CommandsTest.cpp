@@ -1,6 +1,7 @@
 #include "PalaveraFixture.h"
 
 #include "chat/NpcImages.h"
+#include "support/ChosenNames.h"
 #include "support/FileDescriptors.h"
 
 #include <gtest/gtest.h>
@@ -249,4 +250,38 @@ TEST_F(PalaveraCommandsTest, TabOrderFollowsTheGroupBoxes)
         f.e_shopname,   f.e_scriptname, f.e_portrait,
     };
     EXPECT_EQ(FocusOrder(f, expected), Widgets(expected));
+}
+
+// Names chosen in the folder "bücher€": those that Windows-1252 holds reach
+// the file so named; the others are refused and change nothing.
+TEST_F(PalaveraCommandsTest, NamesBeyondAsciiReachTheFileSoNamedOrAreRefused)
+{
+    using namespace TestSupport;
+    TForm1& f = form();
+    std::filesystem::create_directory(dir.Path(FolderOnDisk));
+    CreateNew(&TNodeTypeDlg::btn_chatnode);
+    User::Type(f.e_scriptname, "blacksmith");
+    for (const ChosenName& name : ChosenNames(".npc")) {
+        SCOPED_TRACE(name.onDisk);
+        const std::string path = dir.Path(FolderOnDisk + "/" + name.onDisk);
+        const std::string bytes = Saved();
+        const SShown before = Shown();
+        ExpectChoice(script, f.sd_savescript, path, name, "Script saved!", "Success");
+        User::Click(f.btn_savemanu);
+        if (name.shown) {
+            EXPECT_EQ(ReadAll(path), bytes);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path));
+            dir.Write(FolderOnDisk + "/" + name.onDisk, bytes);
+        }
+        ExpectChoice(script, f.od_openscript, path, name, "Script opened!", "Success");
+        User::Click(f.btn_openmanu);
+        script.Finish();
+        if (name.shown) {
+            EXPECT_EQ(f.od_openscript->FileName(), dir.Path(FolderShown + "/" + *name.shown));
+            EXPECT_EQ(f.e_scriptname->Text(), "blacksmith");
+        } else {
+            EXPECT_EQ(Shown(), before);
+        }
+    }
 }

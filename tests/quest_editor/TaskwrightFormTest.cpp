@@ -1,6 +1,7 @@
 #include "TaskwrightFixture.h"
 
 #include "support/ByteBuilder.h"
+#include "support/ChosenNames.h"
 #include "support/FileDescriptors.h"
 #include "support/TempFiles.h"
 
@@ -311,4 +312,32 @@ TEST_F(TaskwrightTest, TabOrderFollowsTheForm)
             chain.push_back(w);
     }
     EXPECT_EQ(chain, expectedWidgets);
+}
+
+// Names chosen in the folder "bücher€": those that Windows-1252 holds reach
+// the file so named; the others are refused and change nothing.
+TEST_F(TaskwrightTest, NamesBeyondAsciiReachTheFileSoNamedOrAreRefused)
+{
+    using namespace TestSupport;
+    TTaskwrightForm& f = form();
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path(FolderOnDisk));
+    for (const ChosenName& name : ChosenNames(".quest")) {
+        SCOPED_TRACE(name.onDisk);
+        const std::string path = dir.Path(FolderOnDisk + "/" + name.onDisk);
+        User::Paste(f.e_questname, "wolf_hunt");
+        ExpectChoice(script, f.sd_savequest, path, name, "Quest saved!", "Success");
+        User::Click(f.btn_savequest);
+        EXPECT_EQ(std::filesystem::exists(path), name.shown.has_value());
+        if (!name.shown)
+            dir.Write(FolderOnDisk + "/" + name.onDisk, "");
+        User::Paste(f.e_questname, "changed");
+        ExpectChoice(script, f.od_openquest, path, name, "Quest loaded!", "Success");
+        User::Click(f.btn_loadquest);
+        script.Finish();
+        EXPECT_EQ(f.e_questname->Text(), name.shown ? "wolf_hunt" : "changed");
+        if (name.shown) {
+            EXPECT_EQ(f.od_openquest->FileName(), dir.Path(FolderShown + "/" + *name.shown));
+        }
+    }
 }

@@ -69,6 +69,39 @@ TEST_F(ProgramTest, ExecuteAddsTheDefaultExtensionAndKeepsTheFileName)
     EXPECT_EQ(Dialog->od_open->FileName(), dir.Path("missing") + ".ymb");
 }
 
+// The dialogs hand over names in the file system's UTF-8; the programs get
+// them in Windows-1252, or the person is told and asked again.
+TEST_F(ProgramTest, ExecuteGivesWindows1252NamesAndAsksAgainForOthers)
+{
+    const struct {
+        const char* chosen;  // as the file system names it
+        const char* name;    // as the program gets it; null when refused
+    } cases[] = {
+        {"/data/b\xC3\xBC" "cher/\xE2\x82\xAC.ymb", "/data/b\xFC" "cher/\x80.ymb"},
+        {"/data/caf\xC3\xA9", "/data/caf\xE9.ymb"},
+        {"/data/\xCE\xA9.ymb", nullptr},              // Greek omega
+        {"/data/\xE6\x9C\xAC.ymb", nullptr},          // a CJK ideograph
+        {"/data/b\xFC" "cher.ymb", nullptr},          // no UTF-8
+    };
+    Dialog->sd_save->SetDefaultExt(".ymb");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Dialog->sd_save->SetFileName("before.ymb");
+        script.ExpectFile(Dialog->sd_save, c.chosen);
+        if (!c.name)
+            script.ExpectMessage(TFileDialog::UnusableNameMessage, "Error", MB_ICONEXCLAMATION)
+                .ExpectFileCancel(Dialog->sd_save);
+        EXPECT_EQ(Dialog->sd_save->Execute(), c.name != nullptr);
+        EXPECT_EQ(Dialog->sd_save->FileName(), c.name ? c.name : "before.ymb");
+        script.Finish();
+    }
+    script.ExpectFile(Dialog->sd_save, "/data/\xCE\xA9.ymb")
+        .ExpectMessage(TFileDialog::UnusableNameMessage, "Error", MB_ICONEXCLAMATION)
+        .ExpectFile(Dialog->sd_save, "/data/caf\xC3\xA9.ymb");
+    EXPECT_TRUE(Dialog->sd_save->Execute());
+    EXPECT_EQ(Dialog->sd_save->FileName(), "/data/caf\xE9.ymb");
+}
+
 TEST(ColorValue, RedIsTheLowestByte)
 {
     const struct {

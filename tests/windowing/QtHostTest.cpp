@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -167,6 +169,50 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{"no overwrite prompt, existing file", 0, "existing", false, true},
                       SaveCase{"path must exist, missing folder", ofPathMustExist, "missing/new", true, false},
                       SaveCase{"any path, missing folder", 0, "missing/new", false, true}));
+
+// Qt's dialog names files in Unicode; the program gets Windows-1252 and
+// offers that name again.
+TEST_F(QtHostTest, TheFileDialogGivesWindows1252NamesAndOffersThemAgain)
+{
+    TestSupport::TempDir dir;
+    std::filesystem::create_directory(dir.Path("b\xC3\xBC" "cher\xE2\x82\xAC"));
+    const QString chosen = QString::fromUtf8(dir.Path("b\xC3\xBC" "cher\xE2\x82\xAC/b\xC3\xA4um\xC3\xA9.ymb"));
+    QFile(chosen).open(QIODevice::WriteOnly);
+    Dialog->od_open->SetOptions(ofFileMustExist);
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.selectFile(chosen);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_TRUE(Dialog->od_open->Execute());
+    EXPECT_EQ(Dialog->od_open->FileName(), dir.Path("b\xFC" "cher\x80/b\xE4um\xE9.ymb"));
+    QStringList offered;
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        offered = dialog.selectedFiles();
+        dialog.reject();
+    });
+    EXPECT_FALSE(Dialog->od_open->Execute());
+    EXPECT_EQ(offered, QStringList{chosen});
+}
+
+TEST_F(QtHostTest, AFileNameThatWindows1252CannotHoldIsRefusedAndAskedAgain)
+{
+    TestSupport::TempDir dir;
+    Dialog->sd_save->SetOptions(0);
+    QString told;
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+            told = box.text();
+            WhenModalOpens<QFileDialog>([](QFileDialog& again) { again.reject(); });
+            box.button(QMessageBox::Ok)->click();
+        });
+        dialog.selectFile(QString::fromUtf8(dir.Path("\xCE\xA9.ymb")));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_FALSE(Dialog->sd_save->Execute());
+    EXPECT_EQ(told, QString(TFileDialog::UnusableNameMessage));
+    EXPECT_EQ(Dialog->sd_save->FileName(), "");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("\xCE\xA9.ymb")));
+}
 
 TEST_F(QtHostTest, TheColourDialogGivesTheChosenColour)
 {

@@ -109,8 +109,7 @@ TEST_F(TextBytes, LabelsAndListLinesShowMarkupAsPlainText)
 TEST(TextBytesMapping, PathsAreTheFileSystemsBytes)
 {
     const std::string path = "/tmp/\xC3\xA9t\xC3\xA9.ymb";
-    EXPECT_EQ(PathToQString(path), QString::fromUtf8("/tmp/été.ymb"));
-    EXPECT_EQ(QStringToPath(PathToQString(path)), path);
+    EXPECT_EQ(QStringToPath(QString::fromUtf8("/tmp/été.ymb")), path);
 }
 
 }  // namespace

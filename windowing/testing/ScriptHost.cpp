@@ -233,7 +233,10 @@ std::optional<std::string> ScriptHost::ExecuteFileDialog(const TFileDialog& dial
     if (!entry || !entry->path)
         return std::nullopt;
     std::error_code error;
-    if (dialog.HasOption(ofFileMustExist) && !std::filesystem::is_regular_file(*entry->path, error)) {
+    // Qt's dialog takes anything but a folder, a named pipe too.
+    const bool isFile = std::filesystem::exists(*entry->path, error) &&
+                        !std::filesystem::is_directory(*entry->path, error);
+    if (dialog.HasOption(ofFileMustExist) && !isFile) {
         m_Sink(DialogName(&dialog) + " accepts only existing files, but " + Quoted(*entry->path) + " is none");
         return std::nullopt;
     }
