@@ -209,7 +209,8 @@ TEST_F(QtHostTest, AFileNameThatWindows1252CannotHoldIsRefusedAndAskedAgain)
         static_cast<QDialog&>(dialog).accept();
     });
     EXPECT_FALSE(Dialog->sd_save->Execute());
-    EXPECT_EQ(told, QString(TFileDialog::UnusableNameMessage));
+    // The box breaks its text into lines.
+    EXPECT_EQ(told.remove(u'\n'), QString(TFileDialog::UnusableNameMessage));
     EXPECT_EQ(Dialog->sd_save->FileName(), "");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("\xCE\xA9.ymb")));
 }
