@@ -31,6 +31,16 @@ inline void OpenBundle(Windowing::Testing::ScriptHost& script, const std::string
     Windowing::Testing::User::Click(FaunwrightForm->mi_openbundle);
 }
 
+// Opens the bundle at `path` and shows its first creature on `page`.
+inline void ShowFirstCreature(Windowing::Testing::ScriptHost& script, const std::string& path,
+                              Windowing::TTabSheet* page)
+{
+    using Windowing::Testing::User;
+    OpenBundle(script, path, true);
+    User::ClickLine(FaunwrightForm->lb_creatures, 0);
+    User::ChooseTab(FaunwrightForm->pg_pages, page);
+}
+
 inline std::string SavedBundle()
 {
     return SavedBytes(*FaunwrightForm->GetMonsterBundle());

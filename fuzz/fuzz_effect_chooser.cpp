@@ -63,9 +63,7 @@ void Fuzz::DriveWindow(const char* path)
 {
     TFaunwrightForm& f = *FaunwrightForm;
     ScriptHost script(Abort);
-    OpenBundle(script, SampleBundle, true);
-    User::ClickLine(f.lb_creatures, 0);
-    User::ChooseTab(f.pg_pages, f.ts_spells);
+    ShowFirstCreature(script, SampleBundle, f.ts_spells);
     script.ExpectModal(EffectListDlg, [&] { ChooseFromInput(script, path); });
     // The first show asks for a bundle.
     if (!EffectListDlg->EffectBundle)

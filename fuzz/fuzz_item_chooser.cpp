@@ -67,9 +67,7 @@ void Fuzz::DriveWindow(const char* path)
 {
     TFaunwrightForm& f = *FaunwrightForm;
     ScriptHost script(Abort);
-    OpenBundle(script, SampleBundle, true);
-    User::ClickLine(f.lb_creatures, 0);
-    User::ChooseTab(f.pg_pages, f.ts_lootinfo);
+    ShowFirstCreature(script, SampleBundle, f.ts_lootinfo);
     script.ExpectModal(MonsterDlg, [&] { ChooseFromInput(script, path); });
     // The first show asks for a bundle.
     if (!MonsterDlg->ItemBundle)
