@@ -42,20 +42,33 @@ inline void Require(bool holds)
         __builtin_trap();
 }
 
+// Saves `record` to ImagePath() and answers the saved bytes; a save that
+// fails is a finding.
+template <typename Record>
+std::string SaveImage(const Record& record)
+{
+    Require(Basic::SaveToPath(record, ImagePath()) == Basic::EFileResult::Done);
+    return ReadImage(ImagePath());
+}
+
+// The bytes that saving `record` writes.
+template <typename Record>
+std::string SavedBytes(const Record& record)
+{
+    std::string bytes = SaveImage(record);
+    unlink(ImagePath());
+    return bytes;
+}
+
 // The image of `record` and the image of the record read back from it. A
-// save that fails and a saved image that does not read back are findings.
+// saved image that does not read back is a finding.
 template <typename Record>
 std::pair<std::string, std::string> SaveReadSave(const Record& record)
 {
-    using Basic::EFileResult;
-    Require(Basic::SaveToPath(record, ImagePath()) == EFileResult::Done);
-    std::string first = ReadImage(ImagePath());
+    std::string first = SaveImage(record);
     Record reread;
-    Require(Basic::LoadFromPath(reread, ImagePath()) == EFileResult::Done);
-    Require(Basic::SaveToPath(reread, ImagePath()) == EFileResult::Done);
-    std::string second = ReadImage(ImagePath());
-    unlink(ImagePath());
-    return {std::move(first), std::move(second)};
+    Require(Basic::LoadFromPath(reread, ImagePath()) == Basic::EFileResult::Done);
+    return {std::move(first), SavedBytes(reread)};
 }
 
 template <typename Record>
