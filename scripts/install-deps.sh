@@ -3,21 +3,30 @@
 # Does nothing when they are all there already.
 set -euo pipefail
 
-packages=(
-  cmake make g++ clang libclang-rt-14-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libqt6test6 qt6-qpa-plugins libgl-dev
-  fonts-dejavu-core fonts-dejavu-extra
-)
+updated=no
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
+# Installs those of the named packages that are not installed yet.
+install() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
+  if [ $updated = no ]; then
+    apt-get update -q
+    updated=yes
+  fi
   apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+}
+
+install \
+  cmake make g++ clang \
+  googletest libgtest-dev libgmock-dev libbenchmark-dev \
+  qt6-base-dev libqt6test6 qt6-qpa-plugins libgl-dev \
+  fonts-dejavu-core fonts-dejavu-extra
+
+# The fuzzer runtime of the clang that is installed.
+clang_major=$(clang -dumpversion | cut -d. -f1)
+install "libclang-rt-$clang_major-dev"

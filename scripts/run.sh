@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts an editor (Taskwright unless
-# another is named: run.sh faunwright|palavera|taskwright).
+# Installs what is missing, builds one editor and the makers of its sample
+# files, and starts it (Taskwright unless another is named:
+# run.sh faunwright|palavera|taskwright).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-bash scripts/build.sh build -DYS_BENCH=OFF
-
 program=${1:-taskwright}
 case "$program" in
-  taskwright) binary=build/quest_editor/taskwright ;;
-  faunwright) binary=build/creature_editor/faunwright ;;
-  palavera) binary=build/manuscript_editor/palavera ;;
+  taskwright)
+    binary=build/quest_editor/taskwright
+    targets=(taskwright make_sample_quest) ;;
+  faunwright)
+    binary=build/creature_editor/faunwright
+    targets=(faunwright make_sample_bundle make_sample_bundles) ;;
+  palavera)
+    binary=build/manuscript_editor/palavera
+    targets=(palavera make_sample_manuscript) ;;
   *) echo "unknown editor: $program"; exit 2 ;;
 esac
-if [ ! -x "$binary" ]; then
-  echo "Built. $program is not part of this build yet."
-  exit 0
-fi
+
+bash scripts/install-deps.sh
+bash scripts/build.sh build -- "${targets[@]}"
 exec "$binary"

@@ -14,7 +14,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 jobs=$(nproc)
 
 echo "== build and test"
-bash scripts/build.sh build
+bash scripts/build.sh build -DYS_BENCH=ON
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== sanitizer build and test"
