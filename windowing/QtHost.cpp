@@ -15,6 +15,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
@@ -48,18 +50,27 @@ QMessageBox::Icon IconOf(int flags)
     }
 }
 
-// The widest a message box's text runs, as wide as Qt's own boxes wrap.
-constexpr int MessageWidth = 500;
+// The widest Qt makes a message box of a long text, at most half the screen.
+constexpr int MessageBoxWidth = 500;
 
-// The text of a message box as the box shows it: wrapped to half the width
-// of the screen at most, and no more lines than half its height holds, so
-// the box stays on the screen.
-QString MessageLines(const std::string& text, const QWidget& box)
+// The width of the box's label when the box is `boxWidth` wide.
+int LabelWidth(QMessageBox& box, const QLabel& label, int boxWidth)
+{
+    QLayout& layout = *box.layout();
+    layout.setGeometry(QRect(0, 0, boxWidth, box.height()));
+    return label.contentsRect().width();
+}
+
+// The text of a message box broken into lines as wide as its label, so Qt
+// wraps it no further, and no more lines than half the screen's height
+// holds, so the box and its buttons stay on the screen.
+QString MessageLines(const std::string& text, QMessageBox& box)
 {
     const QRect screen = box.screen()->availableGeometry();
-    const int width = std::min(MessageWidth, screen.width() / 2);
-    const int lines = std::max(1, screen.height() / 2 / box.fontMetrics().lineSpacing());
-    return WholeLines(BytesToQString(text), box.font(), width, lines);
+    // Qt's name for the label of the box's text.
+    const QLabel& label = *box.findChild<QLabel*>("qt_msgbox_label");
+    const int width = LabelWidth(box, label, std::min(MessageBoxWidth, screen.width() / 2));
+    return WholeLines(BytesToQString(text), label.font(), width, LinesWithin(label.font(), screen.height() / 2));
 }
 
 QStringList QtNameFilters(const std::string& filter)

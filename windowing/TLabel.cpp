@@ -55,8 +55,7 @@ private:
 
     QString FittingLines() const
     {
-        const QFontMetrics metrics = fontMetrics();
-        const int fitting = std::max(1, (contentsRect().height() + metrics.leading()) / metrics.lineSpacing());
+        const int fitting = std::max(1, LinesWithin(font(), contentsRect().height()));
         return WholeLines(text(), font(), contentsRect().width(), fitting);
     }
 };

@@ -1,8 +1,11 @@
 #include "windowing/WholeLines.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Windowing {
 
@@ -25,7 +28,7 @@ QStringList WrappedLines(QString text, const QFont& font, int width)
     return lines;
 }
 
-QString WithEllipsis(QString line, const QFontMetrics& metrics, int width)
+QString WithEllipsis(QString line, const QFontMetricsF& metrics, int width)
 {
     const QChar ellipsis(0x2026);
     while (!line.isEmpty() && (line.endsWith(u' ') || metrics.horizontalAdvance(line + ellipsis) > width))
@@ -37,12 +40,24 @@ QString WithEllipsis(QString line, const QFontMetrics& metrics, int width)
 
 QString WholeLines(const QString& text, const QFont& font, int width, int maxLines)
 {
+    if (maxLines <= 0)
+        return {};
     QStringList lines = WrappedLines(text, font, width);
     if (lines.size() > maxLines) {
         lines.resize(maxLines);
-        lines.back() = WithEllipsis(lines.back(), QFontMetrics(font), width);
+        lines.back() = WithEllipsis(lines.back(), QFontMetricsF(font), width);
     }
     return lines.join(u'\n');
+}
+
+int LinesWithin(const QFont& font, int height)
+{
+    const QFontMetricsF metrics(font);
+    if (height < metrics.height())
+        return 0;
+    // Qt starts each line on the first whole pixel a line's spacing below the last.
+    const qreal spacing = std::max(1.0, std::ceil(metrics.lineSpacing()));
+    return 1 + static_cast<int>((height - metrics.height()) / spacing);
 }
 
 }  // namespace Windowing

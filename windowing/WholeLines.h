@@ -11,4 +11,7 @@ namespace Windowing {
 // ellipsis.
 QString WholeLines(const QString& text, const QFont& font, int width, int maxLines);
 
+// How many lines of `font` Qt draws whole in `height` pixels.
+int LinesWithin(const QFont& font, int height);
+
 }  // namespace Windowing

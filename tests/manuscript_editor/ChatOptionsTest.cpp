@@ -1,6 +1,7 @@
 #include "PagesFixture.h"
 
 #include "rpgsystem/chat/ChatBoxNode.h"
+#include "support/DrawnLines.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,27 @@ TEST_F(PagesTest, NpcTextIsSetThroughTheTextDialog)
     ClickItem(RichChatBox);
     EXPECT_EQ(form().l_chatoptionstext->Caption(), longText);
     EXPECT_EQ(form().l_chatoptionstext->ShownText().back(), '\x85');
+}
+
+// The page's label shows as many lines as Qt draws whole in it, and no more.
+TEST_F(PagesTest, NpcTextShowsTheLinesItsLabelHoldsWhole)
+{
+    OpenRich();
+    ClickItem(RichChatBox);
+    std::string text;
+    while (text.size() < 260)
+        text += "I am old, but strong and my arms still row. ";
+    text.resize(260);
+    script.ExpectModal(TextEditDlg, [&] {
+        User::Paste(TextEditDlg->e_text, text);
+        User::Click(TextEditDlg->OKBtn);
+    });
+    User::Click(form().btn_chatoptionssetnpctext);
+    ClickItem(RichChatBox);
+    const TLabel& label = *form().l_chatoptionstext;
+    const std::string shown = label.ShownText();
+    EXPECT_TRUE(TestSupport::DrawnWhole(label, shown)) << shown;
+    EXPECT_FALSE(TestSupport::DrawnWhole(label, shown + "\nW")) << shown;
 }
 
 TEST_F(PagesTest, CancelledTextDialogStoresNothing)

@@ -1,6 +1,9 @@
 // What a person sees of a form's fixed pixel layout: captions fit, and a
 // group box's children sit inside its frame.
+#include "windowing/WholeLines.h"
 #include "windowing/Windowing.h"
+
+#include "support/DrawnLines.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -116,6 +119,7 @@ TEST(Look, ALabelShortenedInTheMiddleKeepsTheEndOfItsCaption)
     EXPECT_LE(40 + WidthOf(shown), 160);
 }
 
+// As many lines as Qt draws whole in the label's height, and no more.
 TEST(Look, ALabelOfWholeLinesEndsALongTextWithAnEllipsis)
 {
     TForm form;
@@ -123,20 +127,28 @@ TEST(Look, ALabelOfWholeLinesEndsALongTextWithAnEllipsis)
     label->SetTextFit(tfWholeLines);
     EXPECT_EQ(label->ShownText(), "Where to, traveller?");
 
-    const QFontMetrics metrics(QApplication::font());
-    const int fitting = (30 + metrics.leading()) / metrics.lineSpacing();
     std::string words;
     while (words.size() < 600)
         words += "Welcome aboard! ";
-    for (const std::string& caption : {words, std::string(300, '7')}) {
-        label->SetCaption(caption);
-        const std::vector<std::string> lines = LinesOf(label->ShownText());
-        ASSERT_EQ(static_cast<int>(lines.size()), fitting) << caption;
-        EXPECT_EQ(lines.back().back(), Ellipsis);
-        for (const std::string& line : lines)
-            EXPECT_LE(WidthOf(line), 120) << line;
-        EXPECT_EQ(label->Caption(), caption);
+    for (const int height : {30, 33, 35, 36}) {
+        label->SetBounds(8, 4, 120, height);
+        for (const std::string& caption : {words, std::string(300, '7')}) {
+            label->SetCaption(caption);
+            const std::string shown = label->ShownText();
+            EXPECT_TRUE(TestSupport::DrawnWhole(*label, shown)) << height << ": " << shown;
+            EXPECT_FALSE(TestSupport::DrawnWhole(*label, shown + "\nW")) << height << ": " << shown;
+            const std::vector<std::string> lines = LinesOf(shown);
+            EXPECT_EQ(lines.back().back(), Ellipsis);
+            for (const std::string& line : lines)
+                EXPECT_LE(WidthOf(line), 120) << line;
+            EXPECT_EQ(label->Caption(), caption);
+        }
     }
+}
+
+TEST(Look, WholeLinesOfNoLinesAreNoText)
+{
+    EXPECT_EQ(WholeLines("Welcome aboard!", QApplication::font(), 120, 0), QString());
 }
 
 TEST(Look, ADropDownListIsAsWideAsItsLongestItem)

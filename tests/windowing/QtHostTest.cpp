@@ -72,22 +72,42 @@ TEST_F(QtHostTest, MessageBoxesAnswerOkYesAndNo)
     EXPECT_EQ(Application.MessageBox("Delete?", "Delete monster?", MB_YESNO), IDNO);
 }
 
+// The height of `text` wrapped at the width of `label`, laid out as that
+// label lays out its text.
+int WrappedHeight(const QLabel& label, const QString& text)
+{
+    QLabel probe(text);
+    probe.setFont(label.font());
+    probe.setTextInteractionFlags(label.textInteractionFlags());
+    probe.setIndent(label.indent());
+    probe.setWordWrap(true);
+    return probe.heightForWidth(label.width());
+}
+
 // A long text wraps, anywhere when it has no spaces, every line whole, and
-// the box stays on the screen. A text too long for the screen ends with an
-// ellipsis.
+// the box with its buttons stays on the screen, the smallest the programs
+// are for. A text too long for the screen ends with an ellipsis.
 TEST_F(QtHostTest, AMessageBoxWrapsALongTextAndStaysOnTheScreen)
 {
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(800, 600)) << "the offscreen screen that CTest configures";
     const std::string level = "'" + std::string(300, '7') + "' is not a valid integer value";
-    for (const std::string& text : {level, std::string(20000, '7')}) {
+    std::string words;
+    while (words.size() < 20000)
+        words += "Welcome aboard! ";
+    for (const std::string& text : {level, std::string(20000, '7'), words}) {
         QString shown;
         WhenModalOpens([&](QWidget& window) {
             auto& box = static_cast<QMessageBox&>(window);
             shown = box.text();
             const auto& label = *box.findChild<QLabel*>("qt_msgbox_label");
+            // The space where a line breaks takes no room.
             for (const QString& line : shown.split(u'\n'))
-                EXPECT_LE(label.fontMetrics().horizontalAdvance(line), label.contentsRect().width());
-            EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry())) << text.size();
-            box.button(QMessageBox::Ok)->click();
+                EXPECT_LE(label.fontMetrics().horizontalAdvance(line.trimmed()), label.contentsRect().width());
+            QAbstractButton& ok = *box.button(QMessageBox::Ok);
+            EXPECT_TRUE(screen.contains(box.frameGeometry())) << text.size();
+            EXPECT_TRUE(screen.contains(QRect(ok.mapToGlobal(QPoint()), ok.size()))) << text.size();
+            ok.click();
         });
         Application.MessageBox(text, "Ysmeral Creature Editor", MB_ICONSTOP);
         if (text == level)
@@ -95,6 +115,20 @@ TEST_F(QtHostTest, AMessageBoxWrapsALongTextAndStaysOnTheScreen)
         else
             EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
     }
+}
+
+// The box breaks its text where its label wraps it, once: the lines shown
+// take the room of the message wrapped at the label's width, no more.
+TEST_F(QtHostTest, TheRefusedNameMessageTakesTheLinesItsLabelNeeds)
+{
+    const QString message(TFileDialog::UnusableNameMessage);
+    WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+        const auto& label = *box.findChild<QLabel*>("qt_msgbox_label");
+        EXPECT_TRUE(box.text().contains(u'\n'));
+        EXPECT_EQ(WrappedHeight(label, box.text()), WrappedHeight(label, message)) << box.text().toStdString();
+        box.button(QMessageBox::Ok)->click();
+    });
+    Application.MessageBox(TFileDialog::UnusableNameMessage, "Error", MB_ICONEXCLAMATION);
 }
 
 TEST_F(QtHostTest, AModalFormRunsUntilAButtonOrTheCloseBoxEndsIt)
