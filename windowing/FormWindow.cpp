@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace Windowing {
 
 FormWindow::FormWindow(TForm& form) : m_Form(form), m_Client(new QWidget(this))
@@ -50,7 +52,8 @@ void FormWindow::CentreOnScreen()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    // A window larger than the screen keeps its title and menu on it.
+    move(area.x() + std::max(0, (area.width() - width()) / 2), area.y() + std::max(0, (area.height() - height()) / 2));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

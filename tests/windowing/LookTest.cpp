@@ -7,6 +7,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -170,4 +172,15 @@ TEST(Look, ADropDownListIsAsWideAsItsLongestItem)
                   list.viewport()->width()) << widget.itemText(i).toStdString();
     }
     widget.hidePopup();
+}
+
+// A window larger than the screen keeps its top-left corner, where its
+// title and menu are, on the screen.
+TEST(Look, AWindowLargerThanTheScreenShowsItsTopLeftCorner)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TForm form;
+    form.SetClientSize(area.width() + 200, area.height() + 100);
+    form.Widget()->show();
+    EXPECT_EQ(form.Widget()->frameGeometry().topLeft(), area.topLeft());
 }
