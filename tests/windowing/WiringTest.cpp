@@ -104,6 +104,7 @@ void LongLineScrolledToItsEnd(EventForm& f)
     QApplication::processEvents();
     QScrollBar& sideways = *Tree(f).horizontalScrollBar();
     sideways.setValue(sideways.maximum());
+    ASSERT_GT(sideways.value(), 0);
 }
 
 // A real click in the middle of the view on the long line, and the wait
