@@ -2,51 +2,40 @@
 
 #include "windowing/ClickView.h"
 
-#include <QHeaderView>
 #include <QTreeWidget>
-
-#include <algorithm>
 
 namespace Windowing {
 
 // The Qt tree of a TTreeView: one column without a header, one item
 // selected at most, rows of one height, clicked like a ClickView. The
-// column is as wide as the widest line in view, and at least as wide as the
-// view, so a long line is read by scrolling sideways.
+// column is as wide as the widest line that has been in view since the tree
+// was last emptied, and at least as wide as the view, so a long line is
+// read by scrolling sideways, and scrolling up or down never moves the text
+// sideways.
 class TreeWidget : public ClickView<QTreeWidget, QTreeWidgetItem> {
 public:
-    explicit TreeWidget(QWidget* parent) : ClickView(parent)
-    {
-        setColumnCount(1);
-        setHeaderHidden(true);
-        setSelectionMode(SingleSelection);
-        setUniformRowHeights(true);
-        header()->setStretchLastSection(false);
-        // Only the lines in view are measured, however many the tree holds.
-        header()->setResizeContentsPrecision(0);
-    }
+    explicit TreeWidget(QWidget* parent);
 
     // Lays the rows out once, when Qt next gets to it, instead of after each
     // item that opens.
     void LayOutLater() { scheduleDelayedItemsLayout(); }
 
+    // Brings the item's row into view. The view stays where it is sideways
+    // while any of the line is in view; otherwise it moves only as far as
+    // showing the line takes, its start first.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
-    void updateGeometries() override
-    {
-        header()->resizeSection(0, std::max(viewport()->width(), sizeHintForColumn(0)));
-        ClickView::updateGeometries();
-    }
-    void scrollContentsBy(int dx, int dy) override
-    {
-        ClickView::scrollContentsBy(dx, dy);
-        if (dy != 0)
-            updateGeometries();
-    }
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
-    {
-        ClickView::dataChanged(topLeft, bottomRight, roles);
-        updateGeometries();
-    }
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+
+private:
+    // How far the view must move sideways to show the line of `index`.
+    int SidewaysStepTo(const QModelIndex& index) const;
+
+    int m_WidestLine = 0;
 };
 
 }  // namespace Windowing

@@ -1,5 +1,8 @@
 #include "EventForm.h"
 
+#include <QScrollBar>
+#include <QTreeWidget>
+
 using namespace Windowing;
 
 EventForm::EventForm()
@@ -106,7 +109,8 @@ std::string EventForm::TreeState() const
 
 std::string EventForm::State() const
 {
+    const int treeSideways = tree->WidgetAs<QTreeWidget>().horizontalScrollBar()->value();
     return edit->Text() + " / " + (check->Checked() ? "1" : "0") + " / " + Radios() + " / " + ComboState() + " / " +
-           ListState() + " / " + TreeState() + " / " + std::to_string(pages->ActivePageIndex()) + " / " +
-           (Application.Terminated() ? "ended" : "running");
+           ListState() + " / " + TreeState() + " at " + std::to_string(treeSideways) + " / " +
+           std::to_string(pages->ActivePageIndex()) + " / " + (Application.Terminated() ? "ended" : "running");
 }

@@ -1,14 +1,18 @@
 // A tree of any depth can be filled, opened, cleared and destroyed: none of
-// it goes one stack frame per level. Every line in view can be read whole.
+// it goes one stack frame per level. Every line in view can be read whole,
+// and the view keeps its place sideways while the person clicks and scrolls.
 #include "windowing/Windowing.h"
 
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace Windowing;
@@ -90,6 +94,30 @@ struct ShownTree {
     {
         return LineEnd(node) <= widget.columnViewportPosition(0) + widget.columnWidth(0);
     }
+    // Whether some of the line's text is in view.
+    bool ShowsSomeOf(const TTreeNode& node) const
+    {
+        return LineEnd(node) > 0 && widget.visualItemRect(&node.QtItem()).left() < widget.viewport()->width();
+    }
+    // In the middle of the part of the line's text that is in view.
+    QPoint OnText(const TTreeNode& node) const
+    {
+        const QRect line = widget.visualItemRect(&node.QtItem());
+        const int left = std::max(line.left(), 0);
+        const int right = std::min(LineEnd(node), widget.viewport()->width());
+        return {(left + right) / 2, line.center().y()};
+    }
+    // A 30-level chain of long lines, opened, with its deepest lines in view.
+    TTreeNode* ShowDeepChain()
+    {
+        TTreeNode* deepest = AddLongChain(*tree, 30);
+        tree->Items().GetFirstNode()->Expand(true);
+        QApplication::processEvents();
+        widget.scrollToBottom();
+        QApplication::processEvents();
+        return deepest;
+    }
+    QScrollBar& Sideways() const { return *widget.horizontalScrollBar(); }
 
     TForm form;
     TTreeView* tree;
@@ -114,15 +142,117 @@ TEST(TreeView, EveryLineInViewIsWholeAndTheViewScrollsSidewaysToIt)
     EXPECT_LE(shown.LineEnd(*deepest), shown.widget.viewport()->width());
 }
 
+void AddShortLines(TTreeView& tree)
+{
+    TTreeNode* top = tree.Items().AddChild(nullptr, "0: Chat Box <1>");
+    tree.Items().AddChild(top, "1: Trade <2>");
+    top->Expand(true);
+    QApplication::processEvents();
+}
+
 TEST(TreeView, ShortLinesFillTheViewWithoutScrollingSideways)
 {
     ShownTree shown;
-    TTreeNode* top = shown.tree->Items().AddChild(nullptr, "0: Chat Box <1>");
-    shown.tree->Items().AddChild(top, "1: Trade <2>");
-    top->Expand(true);
-    QApplication::processEvents();
+    AddShortLines(*shown.tree);
     EXPECT_EQ(shown.widget.columnWidth(0), shown.widget.viewport()->width());
     EXPECT_EQ(shown.widget.horizontalScrollBar()->maximum(), 0);
+}
+
+TEST(TreeView, ANewFillMeasuresItsLinesAfresh)
+{
+    ShownTree shown;
+    shown.ShowDeepChain();
+    ASSERT_GT(shown.widget.columnWidth(0), shown.widget.viewport()->width());
+    shown.tree->Items().Clear();
+    AddShortLines(*shown.tree);
+    EXPECT_EQ(shown.widget.columnWidth(0), shown.widget.viewport()->width());
+    EXPECT_EQ(shown.Sideways().maximum(), 0);
+}
+
+// Qt scrolls to a pressed item once the double-click time has passed.
+void WaitPastTheDoubleClickTime()
+{
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+}
+
+TEST(TreeView, AClickedLineStaysWhereItWasScrolledSideways)
+{
+    ShownTree shown;
+    TTreeNode* deepest = shown.ShowDeepChain();
+    shown.Sideways().setValue(shown.Sideways().maximum());
+    const int scrolled = shown.Sideways().value();
+    // The deepest line, its id at the right edge, then a line three levels
+    // up; the start of neither is in view.
+    for (TTreeNode* line : {deepest, deepest->Parent()->Parent()->Parent()}) {
+        ASSERT_TRUE(shown.ShowsSomeOf(*line)) << line->Text();
+        QTest::mouseClick(shown.widget.viewport(), Qt::LeftButton, Qt::NoModifier, shown.OnText(*line));
+        WaitPastTheDoubleClickTime();
+        EXPECT_TRUE(line->Selected()) << line->Text();
+        EXPECT_EQ(shown.Sideways().value(), scrolled) << line->Text();
+    }
+    EXPECT_LE(shown.LineEnd(*deepest), shown.widget.viewport()->width());
+}
+
+// Moving from line to line with the keys brings the new line into view.
+TEST(TreeView, MovingToALineMovesSidewaysOnlyWhenNoneOfItShows)
+{
+    ShownTree shown;
+    TTreeNode* deepest = shown.ShowDeepChain();
+    const QTreeWidgetItem& top = shown.tree->Items().GetFirstNode()->QtItem();
+    shown.widget.setCurrentItem(&deepest->QtItem());
+    shown.Sideways().setValue(shown.Sideways().maximum());
+    const int scrolled = shown.Sideways().value();
+    QTest::keyClick(&shown.widget, Qt::Key_Up);
+    EXPECT_EQ(shown.widget.currentItem(), &deepest->Parent()->QtItem());
+    EXPECT_EQ(shown.Sideways().value(), scrolled);
+
+    QTest::keyClick(&shown.widget, Qt::Key_Home);
+    EXPECT_EQ(shown.widget.visualItemRect(&top).left(), 0);
+
+    // A line wider than the view shows from its start.
+    shown.Sideways().setValue(0);
+    QTest::keyClick(&shown.widget, Qt::Key_End);
+    EXPECT_EQ(shown.widget.visualItemRect(&deepest->QtItem()).left(), 0);
+
+    // One that fits shows whole, moved no further.
+    shown.tree->SetBounds(0, 0, 300, 120);
+    QTest::keyClick(&shown.widget, Qt::Key_Home);
+    shown.Sideways().setValue(0);
+    QTest::keyClick(&shown.widget, Qt::Key_End);
+    // Within the pixel to which Qt rounds the text's width.
+    EXPECT_NEAR(shown.LineEnd(*deepest), shown.widget.viewport()->width(), 1);
+}
+
+// One notch of the mouse wheel over the view: up for 1, down for -1.
+void TurnTheWheel(QAbstractScrollArea& view, int notches)
+{
+    QWidget& viewport = *view.viewport();
+    const QPointF at = viewport.rect().center();
+    QWheelEvent wheel(at, viewport.mapToGlobal(at), QPoint(), QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&viewport, &wheel);
+    QApplication::processEvents();
+}
+
+TEST(TreeView, ScrollingUpAndDownNeverMovesTheTextSideways)
+{
+    ShownTree shown;
+    shown.ShowDeepChain();
+    shown.Sideways().setValue(shown.Sideways().maximum());
+    const int scrolled = shown.Sideways().value();
+    QScrollBar& upDown = *shown.widget.verticalScrollBar();
+    int width = shown.widget.columnWidth(0);
+    for (const int notches : {1, -1}) {
+        const int end = notches > 0 ? upDown.minimum() : upDown.maximum();
+        while (upDown.value() != end) {
+            const int before = upDown.value();
+            TurnTheWheel(shown.widget, notches);
+            ASSERT_NE(upDown.value(), before);
+            EXPECT_EQ(shown.Sideways().value(), scrolled);
+            EXPECT_GE(shown.widget.columnWidth(0), width);
+            width = shown.widget.columnWidth(0);
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -93,6 +94,26 @@ void NoLineSelected(EventForm& f, int current)
 void ClickNode(EventForm& f, TTreeNode* node, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     ClickAt(Tree(f).viewport(), Tree(f).visualItemRect(&node->QtItem()).center(), modifiers);
+}
+
+// A line under "a" wider than the tree, scrolled sideways to its end.
+void LongLineScrolledToItsEnd(EventForm& f)
+{
+    f.tree->Items().AddChild(f.leafA, "a line wider than the tree");
+    f.leafA->Expand(false);
+    QApplication::processEvents();
+    QScrollBar& sideways = *Tree(f).horizontalScrollBar();
+    sideways.setValue(sideways.maximum());
+    ASSERT_GT(sideways.value(), 0);
+}
+
+// A real click in the middle of the view on the long line, and the wait
+// after which Qt scrolls to a clicked item.
+void ClickTheLongLineAndWait(EventForm& f)
+{
+    const QRect line = Tree(f).visualItemRect(&f.leafA->Item(0)->QtItem());
+    ClickAt(Tree(f).viewport(), QPoint(Tree(f).viewport()->width() / 2, line.center().y()));
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
 }
 
 void ClickBelowTheLast(QAbstractItemView& view)
@@ -189,6 +210,9 @@ const InputCase InputCases[] = {
     {"Ctrl+click the selected tree node", [](EventForm& f) { User::ClickNode(f.tree, f.leafA); },
      [](EventForm& f) { User::ClickNode(f.tree, f.leafA); },
      [](EventForm& f) { ClickNode(f, f.leafA, Qt::ControlModifier); }, {"tree:OnClick(3,a)"}},
+    {"click a tree line scrolled sideways: the view stays", LongLineScrolledToItsEnd,
+     [](EventForm& f) { User::ClickNode(f.tree, f.leafA->Item(0)); }, ClickTheLongLineAndWait,
+     {"tree:OnClick(4,a line wider than the tree)"}},
     {"type into an edit", [](EventForm& f) { FocusAtEnd(f.edit); }, [](EventForm& f) { User::Type(f.edit, "15"); },
      [](EventForm&) { Keys("15"); }, {"edit:OnChange(ab1)", "edit:OnChange(ab15)"}},
     {"type a character that no byte stands for", [](EventForm& f) { FocusAtEnd(f.edit); },

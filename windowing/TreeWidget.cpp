@@ -1,0 +1,73 @@
+#include "windowing/TreeWidget.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace Windowing {
+
+TreeWidget::TreeWidget(QWidget* parent) : ClickView(parent)
+{
+    setColumnCount(1);
+    setHeaderHidden(true);
+    setSelectionMode(SingleSelection);
+    setUniformRowHeights(true);
+    header()->setStretchLastSection(false);
+    // Only the lines in view are measured, however many the tree holds.
+    header()->setResizeContentsPrecision(0);
+}
+
+void TreeWidget::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // Qt takes a column wider than the view back to its left edge.
+    QScrollBar& sideways = *horizontalScrollBar();
+    const int kept = sideways.value();
+    ClickView::scrollTo(index, hint);
+    sideways.setValue(kept);
+    sideways.setValue(kept + SidewaysStepTo(index));
+}
+
+int TreeWidget::SidewaysStepTo(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int start = visualRect(index).left();
+    const int end = start + itemDelegateForIndex(index)->sizeHint(option, index).width();
+    const int viewWidth = viewport()->width();
+    if (end <= 0)
+        return start;
+    if (start >= viewWidth)
+        return std::min(start, end - viewWidth);
+    return 0;
+}
+
+void TreeWidget::updateGeometries()
+{
+    m_WidestLine = std::max(m_WidestLine, sizeHintForColumn(0));
+    header()->resizeSection(0, std::max(viewport()->width(), m_WidestLine));
+    ClickView::updateGeometries();
+}
+
+void TreeWidget::scrollContentsBy(int dx, int dy)
+{
+    ClickView::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        updateGeometries();
+}
+
+void TreeWidget::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    ClickView::dataChanged(topLeft, bottomRight, roles);
+    updateGeometries();
+}
+
+void TreeWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    // An emptied tree is filled anew: its lines are measured from nothing.
+    if (!parent.isValid() && end - start + 1 == topLevelItemCount())
+        m_WidestLine = 0;
+    ClickView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+}  // namespace Windowing
