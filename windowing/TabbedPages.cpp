@@ -24,17 +24,20 @@ constexpr int TextLeading = 7;
 constexpr int FrontRaise = 2;
 constexpr int FusionFootCut = 3;
 
+// Each page holds its own caption, so that it leaves with the page.
+constexpr char CaptionProperty[] = "tabCaption";
+
 }  // namespace
 
 TabbedPages::TabbedPages(QWidget* parent) : QWidget(parent), m_Pages(new QStackedWidget(this))
 {
     setFocusPolicy(Qt::TabFocus);
+    connect(m_Pages, &QStackedWidget::widgetRemoved, this, &TabbedPages::LayOut);
 }
 
 void TabbedPages::AddPage(QWidget* page)
 {
     m_Pages->addWidget(page);
-    m_Texts.append(QString());
     LayOut();
 }
 
@@ -46,11 +49,11 @@ int TabbedPages::IndexOf(const QWidget* page) const { return m_Pages->indexOf(pa
 
 void TabbedPages::SetTabText(int index, const QString& text)
 {
-    m_Texts[index] = text;
+    Page(index)->setProperty(CaptionProperty, text);
     LayOut();
 }
 
-QString TabbedPages::TabText(int index) const { return m_Texts.value(index); }
+QString TabbedPages::TabText(int index) const { return Page(index)->property(CaptionProperty).toString(); }
 
 int TabbedPages::CurrentIndex() const { return m_Pages->currentIndex(); }
 
@@ -64,7 +67,7 @@ void TabbedPages::resizeEvent(QResizeEvent*) { LayOut(); }
 
 int TabbedPages::TabWidth(int index) const
 {
-    return fontMetrics().horizontalAdvance(m_Texts[index]) + 2 * TextMargin;
+    return fontMetrics().horizontalAdvance(TabText(index)) + 2 * TextMargin;
 }
 
 int TabbedPages::RowHeight() const { return fontMetrics().height() + TextLeading; }
@@ -208,7 +211,7 @@ void TabbedPages::PaintTab(QPainter& painter, int index) const
                                                                    : QStyleOptionTab::NotAdjacent;
     tab.rect = TabRect(index).adjusted(0, -FrontRaise, 0, FusionFootCut);
     style()->drawControl(QStyle::CE_TabBarTabShape, &tab, &painter, this);
-    style()->drawItemText(&painter, TabRect(index), Qt::AlignCenter, palette(), isEnabled(), m_Texts[index],
+    style()->drawItemText(&painter, TabRect(index), Qt::AlignCenter, palette(), isEnabled(), TabText(index),
                           QPalette::WindowText);
     if (front && hasFocus()) {
         QStyleOptionFocusRect focus;

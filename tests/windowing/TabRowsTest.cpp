@@ -137,4 +137,17 @@ TEST(TabRows, APressOnAnyTabInAnyRowChoosesItOnce)
     }
 }
 
+TEST(TabRows, ADeletedSheetTakesItsCaptionAlong)
+{
+    TabsForm form({"Alpha", "Beta", "Gamma", "Delta"}, 300);
+    delete form.pages->Pages(1);
+    const TabsForm without({"Alpha", "Gamma", "Delta"}, 300);
+    ASSERT_EQ(form.TabCount(), without.TabCount());
+    for (int index = 0; index < form.TabCount(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(form.pages->Pages(index)->Caption(), without.pages->Pages(index)->Caption());
+        EXPECT_EQ(form.TabRect(index), without.TabRect(index));
+    }
+}
+
 }  // namespace
