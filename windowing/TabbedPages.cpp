@@ -72,6 +72,12 @@ int TabbedPages::TabWidth(int index) const
 
 int TabbedPages::RowHeight() const { return fontMetrics().height() + TextLeading; }
 
+QRect TabbedPages::PageFrame() const
+{
+    const int tabsHeight = FrontRaise + m_RowCount * RowHeight();
+    return QRect(0, tabsHeight, width(), height() - tabsHeight);
+}
+
 // In order, as many tabs to a row as fit whole; a tab wider than the
 // pages has a row of its own.
 std::vector<std::vector<int>> TabbedPages::SplitIntoRows() const
@@ -128,8 +134,7 @@ void TabbedPages::LayOut()
 {
     PlaceRows(SplitIntoRows());
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const int tabsHeight = FrontRaise + m_RowCount * RowHeight();
-    m_Pages->setGeometry(QRect(0, tabsHeight, width(), height() - tabsHeight).adjusted(frame, frame, -frame, -frame));
+    m_Pages->setGeometry(PageFrame().adjusted(frame, frame, -frame, -frame));
     update();
 }
 
@@ -172,12 +177,17 @@ void TabbedPages::paintEvent(QPaintEvent*)
     frame.initFrom(this);
     frame.shape = QTabBar::RoundedNorth;
     frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const int tabsHeight = FrontRaise + m_RowCount * RowHeight();
-    frame.rect = QRect(0, tabsHeight, width(), height() - tabsHeight);
+    frame.rect = PageFrame();
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 
+    // Fusion fills the page's colour below the front tab as far down as the
+    // tab lies from the widget's top, over the frame's sides too; only the
+    // frame's top line is the tabs' to cover.
+    const QRect inside = frame.rect.adjusted(frame.lineWidth, 0, -frame.lineWidth, -frame.lineWidth);
+    painter.setClipRegion(QRegion(rect()) - (QRegion(frame.rect) - inside));
+
     // From the top row down, the front tab last, so that it covers its
-    // neighbours and the frame below it.
+    // neighbours and the frame's top line below it.
     std::vector<int> order(static_cast<std::size_t>(Count()));
     for (int index = 0; index < Count(); ++index)
         order[index] = index;

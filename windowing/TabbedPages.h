@@ -44,6 +44,8 @@ private:
     void LayOut();
     int TabWidth(int index) const;
     int RowHeight() const;
+    // The frame around the page, below the rows of tabs.
+    QRect PageFrame() const;
     std::vector<std::vector<int>> SplitIntoRows() const;
     void PlaceRows(const std::vector<std::vector<int>>& rows);
     void Choose(int index);
