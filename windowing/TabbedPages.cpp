@@ -150,8 +150,10 @@ void TabbedPages::mousePressEvent(QMouseEvent* event)
         return;
     const auto pressed = std::find_if(m_TabRects.begin(), m_TabRects.end(),
                                       [event](const QRect& tab) { return tab.contains(event->position().toPoint()); });
-    if (pressed != m_TabRects.end())
-        Choose(static_cast<int>(pressed - m_TabRects.begin()));
+    if (pressed == m_TabRects.end())
+        return;
+    setFocus(Qt::MouseFocusReason);
+    Choose(static_cast<int>(pressed - m_TabRects.begin()));
 }
 
 void TabbedPages::keyPressEvent(QKeyEvent* event)

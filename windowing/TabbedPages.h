@@ -14,7 +14,8 @@ namespace Windowing {
 // turn, as desktop tabs in rows do. A person's choice of another tab (a
 // press on it; Left and Right while the tabs have the focus; Ctrl+Tab and
 // Ctrl+Shift+Tab within the pages) goes to `chosen`; the front tab changes
-// only through SetCurrentIndex. A page deleted elsewhere leaves with its tab.
+// only through SetCurrentIndex. A press on a tab gives the tabs the focus.
+// A page deleted elsewhere leaves with its tab.
 class TabbedPages : public QWidget {
 public:
     explicit TabbedPages(QWidget* parent);

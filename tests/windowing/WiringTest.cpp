@@ -286,6 +286,25 @@ const InputCase InputCases[] = {
      [](EventForm& f) { ClickTab(f, 2); }, {"pages:OnChange(2)"}},
     {"click the tab in front", Nothing, [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[0]); },
      [](EventForm& f) { ClickTab(f, 0); }, {}},
+    {"a press on a tab takes the focus from an edit: Ctrl+Tab and Right go on", [](EventForm& f) { Focus(f.edit); },
+     [](EventForm& f) {
+         User::ChooseTab(f.pages, f.sheets[1]);
+         User::ChooseTab(f.pages, f.sheets[2]);
+         User::ChooseTab(f.pages, f.sheets[3]);
+     },
+     [](EventForm& f) {
+         ClickTab(f, 1);
+         Key(Qt::Key_Tab, Qt::ControlModifier);
+         Key(Qt::Key_Right);
+     },
+     {"pages:OnChange(1)", "pages:OnChange(2)", "pages:OnChange(3)"}},
+    {"a press on the tab in front takes the focus from an edit", [](EventForm& f) { Focus(f.edit); },
+     [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[1]); },
+     [](EventForm& f) {
+         ClickTab(f, 0);
+         Key(Qt::Key_Right);
+     },
+     {"pages:OnChange(1)"}},
     {"Ctrl+Tab on the pages chooses the next tab", [](EventForm& f) { Focus(f.pages); },
      [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[1]); },
      [](EventForm&) { Key(Qt::Key_Tab, Qt::ControlModifier); }, {"pages:OnChange(1)"}},
