@@ -73,6 +73,8 @@ CSafeSave::~CSafeSave() { Discard(); }
 std::FILE* CSafeSave::Begin(const char* path)
 {
     Discard();
+    if (*path == '\0')
+        return nullptr;
     const std::string target = ResolveTarget(FileSystemName(path));
     struct stat info {};
     if (stat(target.c_str(), &info) != 0) {

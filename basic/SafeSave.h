@@ -22,7 +22,8 @@ public:
     CSafeSave& operator=(const CSafeSave&) = delete;
     ~CSafeSave();
 
-    // The stream to write to, or null when the target cannot be written.
+    // The stream to write to, or null when the target cannot be written or
+    // the name is empty.
     std::FILE* Begin(const char* path);
     // Closes the stream; commits when `writtenOk` and closing succeeded,
     // otherwise removes the temporary file. True when the target now holds

@@ -34,7 +34,11 @@ public:
     void PressKey(QKeyEvent* event)
     {
         const int before = SelectedRow();
-        QListWidget::keyPressEvent(event);
+        const int start = before < 0 ? StartingRow(event->key()) : -1;
+        if (start >= 0)
+            setCurrentRow(start, QItemSelectionModel::ClearAndSelect);
+        else
+            QListWidget::keyPressEvent(event);
         if (SelectedRow() != before && selectionKeyed)
             selectionKeyed();
     }
@@ -47,6 +51,23 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override { PressKey(event); }
+
+private:
+    // The line that `key` selects when none is selected, wherever the focus
+    // frame is: the first for Down, Up and Home, the last for End; -1 for
+    // other keys, which Qt handles.
+    int StartingRow(int key) const
+    {
+        if (count() == 0)
+            return -1;
+        switch (key) {
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+        case Qt::Key_Home: return 0;
+        case Qt::Key_End: return count() - 1;
+        default: return -1;
+        }
+    }
 };
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace Windowing {
 // Clear leaves no line selected, and replacing a line keeps it selected.
 // OnClick fires when the person clicks: a click on a line selects it first;
 // a click on empty space keeps the selection. Every key that changes the
-// selected line fires OnClick too.
+// selected line fires OnClick too; with no line selected, Down, Up and Home
+// select the first line and End the last.
 class TListBox : public TControl {
 public:
     explicit TListBox(TControl* parent);

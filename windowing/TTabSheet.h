@@ -9,7 +9,8 @@ namespace Windowing {
 class TPageControl;
 
 // One page of a page control, added as its last page; its children are
-// placed relative to the page's top-left corner.
+// placed relative to the page's top-left corner. Deleting the sheet takes
+// its page and its tab away.
 class TTabSheet : public TControl {
 public:
     explicit TTabSheet(TPageControl* pageControl);

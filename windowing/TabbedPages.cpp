@@ -24,17 +24,20 @@ constexpr int TextLeading = 7;
 constexpr int FrontRaise = 2;
 constexpr int FusionFootCut = 3;
 
+// Each page holds its own caption, so that it leaves with the page.
+constexpr char CaptionProperty[] = "tabCaption";
+
 }  // namespace
 
 TabbedPages::TabbedPages(QWidget* parent) : QWidget(parent), m_Pages(new QStackedWidget(this))
 {
     setFocusPolicy(Qt::TabFocus);
+    connect(m_Pages, &QStackedWidget::widgetRemoved, this, &TabbedPages::LayOut);
 }
 
 void TabbedPages::AddPage(QWidget* page)
 {
     m_Pages->addWidget(page);
-    m_Texts.append(QString());
     LayOut();
 }
 
@@ -46,11 +49,11 @@ int TabbedPages::IndexOf(const QWidget* page) const { return m_Pages->indexOf(pa
 
 void TabbedPages::SetTabText(int index, const QString& text)
 {
-    m_Texts[index] = text;
+    Page(index)->setProperty(CaptionProperty, text);
     LayOut();
 }
 
-QString TabbedPages::TabText(int index) const { return m_Texts.value(index); }
+QString TabbedPages::TabText(int index) const { return Page(index)->property(CaptionProperty).toString(); }
 
 int TabbedPages::CurrentIndex() const { return m_Pages->currentIndex(); }
 
@@ -64,10 +67,16 @@ void TabbedPages::resizeEvent(QResizeEvent*) { LayOut(); }
 
 int TabbedPages::TabWidth(int index) const
 {
-    return fontMetrics().horizontalAdvance(m_Texts[index]) + 2 * TextMargin;
+    return fontMetrics().horizontalAdvance(TabText(index)) + 2 * TextMargin;
 }
 
 int TabbedPages::RowHeight() const { return fontMetrics().height() + TextLeading; }
+
+QRect TabbedPages::PageFrame() const
+{
+    const int tabsHeight = FrontRaise + m_RowCount * RowHeight();
+    return QRect(0, tabsHeight, width(), height() - tabsHeight);
+}
 
 // In order, as many tabs to a row as fit whole; a tab wider than the
 // pages has a row of its own.
@@ -125,8 +134,7 @@ void TabbedPages::LayOut()
 {
     PlaceRows(SplitIntoRows());
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const int tabsHeight = FrontRaise + m_RowCount * RowHeight();
-    m_Pages->setGeometry(QRect(0, tabsHeight, width(), height() - tabsHeight).adjusted(frame, frame, -frame, -frame));
+    m_Pages->setGeometry(PageFrame().adjusted(frame, frame, -frame, -frame));
     update();
 }
 
@@ -142,8 +150,10 @@ void TabbedPages::mousePressEvent(QMouseEvent* event)
         return;
     const auto pressed = std::find_if(m_TabRects.begin(), m_TabRects.end(),
                                       [event](const QRect& tab) { return tab.contains(event->position().toPoint()); });
-    if (pressed != m_TabRects.end())
-        Choose(static_cast<int>(pressed - m_TabRects.begin()));
+    if (pressed == m_TabRects.end())
+        return;
+    setFocus(Qt::MouseFocusReason);
+    Choose(static_cast<int>(pressed - m_TabRects.begin()));
 }
 
 void TabbedPages::keyPressEvent(QKeyEvent* event)
@@ -169,12 +179,17 @@ void TabbedPages::paintEvent(QPaintEvent*)
     frame.initFrom(this);
     frame.shape = QTabBar::RoundedNorth;
     frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const int tabsHeight = FrontRaise + m_RowCount * RowHeight();
-    frame.rect = QRect(0, tabsHeight, width(), height() - tabsHeight);
+    frame.rect = PageFrame();
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 
+    // Fusion fills the page's colour below the front tab as far down as the
+    // tab lies from the widget's top, over the frame's sides too; only the
+    // frame's top line is the tabs' to cover.
+    const QRect inside = frame.rect.adjusted(frame.lineWidth, 0, -frame.lineWidth, -frame.lineWidth);
+    painter.setClipRegion(QRegion(rect()) - (QRegion(frame.rect) - inside));
+
     // From the top row down, the front tab last, so that it covers its
-    // neighbours and the frame below it.
+    // neighbours and the frame's top line below it.
     std::vector<int> order(static_cast<std::size_t>(Count()));
     for (int index = 0; index < Count(); ++index)
         order[index] = index;
@@ -208,7 +223,7 @@ void TabbedPages::PaintTab(QPainter& painter, int index) const
                                                                    : QStyleOptionTab::NotAdjacent;
     tab.rect = TabRect(index).adjusted(0, -FrontRaise, 0, FusionFootCut);
     style()->drawControl(QStyle::CE_TabBarTabShape, &tab, &painter, this);
-    style()->drawItemText(&painter, TabRect(index), Qt::AlignCenter, palette(), isEnabled(), m_Texts[index],
+    style()->drawItemText(&painter, TabRect(index), Qt::AlignCenter, palette(), isEnabled(), TabText(index),
                           QPalette::WindowText);
     if (front && hasFocus()) {
         QStyleOptionFocusRect focus;

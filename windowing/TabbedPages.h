@@ -14,7 +14,8 @@ namespace Windowing {
 // turn, as desktop tabs in rows do. A person's choice of another tab (a
 // press on it; Left and Right while the tabs have the focus; Ctrl+Tab and
 // Ctrl+Shift+Tab within the pages) goes to `chosen`; the front tab changes
-// only through SetCurrentIndex.
+// only through SetCurrentIndex. A press on a tab gives the tabs the focus.
+// A page deleted elsewhere leaves with its tab.
 class TabbedPages : public QWidget {
 public:
     explicit TabbedPages(QWidget* parent);
@@ -44,13 +45,14 @@ private:
     void LayOut();
     int TabWidth(int index) const;
     int RowHeight() const;
+    // The frame around the page, below the rows of tabs.
+    QRect PageFrame() const;
     std::vector<std::vector<int>> SplitIntoRows() const;
     void PlaceRows(const std::vector<std::vector<int>>& rows);
     void Choose(int index);
     void PaintTab(QPainter& painter, int index) const;
 
     QStackedWidget* m_Pages;
-    QStringList m_Texts;
     std::vector<QRect> m_TabRects;
     std::vector<int> m_RowOfTab;
     int m_RowCount = 0;

@@ -216,3 +216,18 @@ TEST(SafeSave, UnprivilegedUserSavesOnlyWhatTheyMayWrite)
         EXPECT_EQ(WEXITSTATUS(status), 0) << "1 no switch, 2 outcome, 3 bytes, 4 mode or owner, 5 stray files";
     }
 }
+
+// An empty name names no file: it is refused before a temporary file is
+// made in the working folder.
+TEST(SafeSave, EmptyNameCannotBeOpenedAndMakesNoFile)
+{
+    TempDir dir;
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.Root());
+    const CBinFile file("", "wb");
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(EntriesIn(dir), 0u);
+    EXPECT_EQ(Basic::SaveToPath(SBytes{"new bytes"}, ""), EFileResult::CannotOpen);
+    EXPECT_EQ(EntriesIn(dir), 0u);
+    fs::current_path(before);
+}

@@ -5,6 +5,7 @@
 #include "windowing/Windowing.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,36 @@ TEST(TabRows, APressOnAnyTabInAnyRowChoosesItOnce)
         EXPECT_EQ(form.pages->ActivePageIndex(), index);
         EXPECT_EQ(form.changes, index == Front ? std::vector<int>{} : std::vector<int>{index});
         EXPECT_EQ(form.TabRect(index).bottom(), form.LowestTabBottom());
+    }
+}
+
+// The frame's right line looks as its left line does, from below the front
+// tab's row down, whichever tab is in front, also one at the end of its row.
+TEST(TabRows, ThePagesFrameIsWholeUnderEveryFrontTab)
+{
+    TabsForm form(NodeKinds, 337);
+    for (int front = 0; front < form.TabCount(); ++front) {
+        SCOPED_TRACE(NodeKinds[front]);
+        form.pages->SetActivePage(form.pages->Pages(front));
+        const QImage shown = form.Tabs().grab().toImage();
+        const int right = shown.width() - 1;
+        int unlike = 0;
+        for (int y = form.LowestTabBottom() + 2; y < shown.height() - 1; ++y)
+            unlike += shown.pixel(0, y) != shown.pixel(right, y);
+        EXPECT_EQ(unlike, 0);
+    }
+}
+
+TEST(TabRows, ADeletedSheetTakesItsCaptionAlong)
+{
+    TabsForm form({"Alpha", "Beta", "Gamma", "Delta"}, 300);
+    delete form.pages->Pages(1);
+    const TabsForm without({"Alpha", "Gamma", "Delta"}, 300);
+    ASSERT_EQ(form.TabCount(), without.TabCount());
+    for (int index = 0; index < form.TabCount(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(form.pages->Pages(index)->Caption(), without.pages->Pages(index)->Caption());
+        EXPECT_EQ(form.TabRect(index), without.TabRect(index));
     }
 }
 

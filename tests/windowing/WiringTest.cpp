@@ -91,6 +91,13 @@ void NoLineSelected(EventForm& f, int current)
     List(f).setCurrentRow(current, QItemSelectionModel::NoUpdate);
 }
 
+void OneLineNoneSelected(EventForm& f)
+{
+    f.list->Items().Clear();
+    f.list->Items().Add("one");
+    NoLineSelected(f, 0);
+}
+
 void ClickNode(EventForm& f, TTreeNode* node, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     ClickAt(Tree(f).viewport(), Tree(f).visualItemRect(&node->QtItem()).center(), modifiers);
@@ -161,6 +168,35 @@ void PrintTo(const InputCase& row, std::ostream* out)
     *out << row.action;
 }
 
+// Keys written like "Down" or "Ctrl+Space", pressed in the list.
+InputCase KeyInList(const char* action, Act setUp, const char* keys, Log events)
+{
+    const QKeyCombination key = QKeySequence::fromString(QString::fromLatin1(keys), QKeySequence::PortableText)[0];
+    return {action, std::move(setUp), [keys](EventForm& f) { User::PressKey(f.list, keys); },
+            [key](EventForm&) { Key(key.key(), key.keyboardModifiers()); }, std::move(events)};
+}
+
+// The same, after the Tab key brought the focus into the list from the
+// combo box, with no line selected.
+InputCase KeyAfterTabbingIntoList(const char* action, const char* keys, Log events)
+{
+    const auto noneSelected = [](EventForm& f) {
+        f.list->SetItemIndex(-1);
+        Focus(f.combo);
+    };
+    const InputCase key = KeyInList(action, noneSelected, keys, std::move(events));
+    return {action, noneSelected,
+            [byUser = key.byUser](EventForm& f) {
+                User::TabInto(f.list);
+                byUser(f);
+            },
+            [byQt = key.byQt](EventForm& f) {
+                Key(Qt::Key_Tab);
+                byQt(f);
+            },
+            key.events};
+}
+
 const InputCase InputCases[] = {
     {"click a line", Nothing, [](EventForm& f) { User::ClickLine(f.list, 1); }, [](EventForm& f) { ClickLine(f, 1); },
      {"list:OnClick(1,one|two|three)"}},
@@ -175,33 +211,29 @@ const InputCase InputCases[] = {
     {"Down arrow in a list", [](EventForm& f) { f.list->SetItemIndex(0); Focus(f.list); },
      [](EventForm& f) { User::ClickLine(f.list, 1); }, [](EventForm&) { Key(Qt::Key_Down); },
      {"list:OnClick(1,one|two|three)"}},
-    {"Down arrow on the last line changes nothing", [](EventForm& f) { f.list->SetItemIndex(2); Focus(f.list); },
-     [](EventForm& f) { User::PressKey(f.list, "Down"); }, [](EventForm&) { Key(Qt::Key_Down); }, {}},
-    {"Space selects the current line", [](EventForm& f) { NoLineSelected(f, 1); },
-     [](EventForm& f) { User::PressKey(f.list, "Space"); }, [](EventForm&) { Key(Qt::Key_Space); },
-     {"list:OnClick(1,one|two|three)"}},
-    {"Ctrl+Space deselects the selected line", [](EventForm& f) { f.list->SetItemIndex(1); Focus(f.list); },
-     [](EventForm& f) { User::PressKey(f.list, "Ctrl+Space"); },
-     [](EventForm&) { Key(Qt::Key_Space, Qt::ControlModifier); }, {"list:OnClick(-1,one|two|three)"}},
+    KeyInList("Down arrow on the last line changes nothing",
+              [](EventForm& f) { f.list->SetItemIndex(2); Focus(f.list); }, "Down", {}),
+    KeyInList("Down in a one-line list with no line selected selects it", OneLineNoneSelected, "Down",
+              {"list:OnClick(0,one)"}),
+    KeyInList("Down with no line selected selects the first line", [](EventForm& f) { NoLineSelected(f, 1); },
+              "Down", {"list:OnClick(0,one|two|three)"}),
+    KeyInList("Up with no line selected selects the first line", [](EventForm& f) { NoLineSelected(f, 2); }, "Up",
+              {"list:OnClick(0,one|two|three)"}),
+    KeyInList("End with no line selected selects the last line", [](EventForm& f) { NoLineSelected(f, 2); }, "End",
+              {"list:OnClick(2,one|two|three)"}),
+    KeyInList("Space selects the current line", [](EventForm& f) { NoLineSelected(f, 1); }, "Space",
+              {"list:OnClick(1,one|two|three)"}),
+    KeyInList("Ctrl+Space deselects the selected line", [](EventForm& f) { f.list->SetItemIndex(1); Focus(f.list); },
+              "Ctrl+Space", {"list:OnClick(-1,one|two|three)"}),
     {"type-ahead selects the current line", [](EventForm& f) { NoLineSelected(f, 0); },
      [](EventForm& f) { User::Type(f.list, "o"); }, [](EventForm&) { Keys("o"); }, {"list:OnClick(0,one|two|three)"}},
     {"type-ahead moves from line to line", [](EventForm& f) { NoLineSelected(f, 0); },
      [](EventForm& f) { User::Type(f.list, "th"); }, [](EventForm&) { Keys("th"); },
      {"list:OnClick(1,one|two|three)", "list:OnClick(2,one|two|three)"}},
-    {"Tab into a list with no line selected, then Space",
-     [](EventForm& f) {
-         f.list->SetItemIndex(-1);
-         Focus(f.combo);
-     },
-     [](EventForm& f) {
-         User::TabInto(f.list);
-         User::PressKey(f.list, "Space");
-     },
-     [](EventForm&) {
-         Key(Qt::Key_Tab);
-         Key(Qt::Key_Space);
-     },
-     {"list:OnClick(0,one|two|three)"}},
+    KeyAfterTabbingIntoList("Tab into a list with no line selected, then Space", "Space",
+                            {"list:OnClick(0,one|two|three)"}),
+    KeyAfterTabbingIntoList("Tab into a list with no line selected, then Home", "Home",
+                            {"list:OnClick(0,one|two|three)"}),
     {"click a tree node", Nothing, [](EventForm& f) { User::ClickNode(f.tree, f.leafA); },
      [](EventForm& f) { ClickNode(f, f.leafA); }, {"tree:OnClick(3,a)"}},
     {"click empty tree space: the selection stays", [](EventForm& f) { User::ClickNode(f.tree, f.root); },
@@ -278,6 +310,25 @@ const InputCase InputCases[] = {
      [](EventForm& f) { ClickTab(f, 2); }, {"pages:OnChange(2)"}},
     {"click the tab in front", Nothing, [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[0]); },
      [](EventForm& f) { ClickTab(f, 0); }, {}},
+    {"a press on a tab takes the focus from an edit: Ctrl+Tab and Right go on", [](EventForm& f) { Focus(f.edit); },
+     [](EventForm& f) {
+         User::ChooseTab(f.pages, f.sheets[1]);
+         User::ChooseTab(f.pages, f.sheets[2]);
+         User::ChooseTab(f.pages, f.sheets[3]);
+     },
+     [](EventForm& f) {
+         ClickTab(f, 1);
+         Key(Qt::Key_Tab, Qt::ControlModifier);
+         Key(Qt::Key_Right);
+     },
+     {"pages:OnChange(1)", "pages:OnChange(2)", "pages:OnChange(3)"}},
+    {"a press on the tab in front takes the focus from an edit", [](EventForm& f) { Focus(f.edit); },
+     [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[1]); },
+     [](EventForm& f) {
+         ClickTab(f, 0);
+         Key(Qt::Key_Right);
+     },
+     {"pages:OnChange(1)"}},
     {"Ctrl+Tab on the pages chooses the next tab", [](EventForm& f) { Focus(f.pages); },
      [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[1]); },
      [](EventForm&) { Key(Qt::Key_Tab, Qt::ControlModifier); }, {"pages:OnChange(1)"}},
