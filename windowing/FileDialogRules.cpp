@@ -1,6 +1,7 @@
 #include "windowing/FileDialogRules.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Windowing {
 
@@ -54,6 +55,17 @@ std::string WithDefaultExt(const std::string& path, const std::string& defaultEx
     if (suffix.empty() || hasExtension || nameStart == path.size())
         return path;
     return path + "." + suffix;
+}
+
+bool NamesFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
+}
+
+std::string FileToOpen(const std::string& path, const std::string& defaultExt)
+{
+    return NamesFile(path) ? path : WithDefaultExt(path, defaultExt);
 }
 
 }  // namespace Windowing

@@ -1,7 +1,7 @@
 #include "windowing/QtHost.h"
 
 #include "windowing/ColorValue.h"
-#include "windowing/FileDialogRules.h"
+#include "windowing/FileDialogWindow.h"
 #include "windowing/TApplication.h"
 #include "windowing/TColorDialog.h"
 #include "windowing/TFileDialog.h"
@@ -13,7 +13,6 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -71,14 +70,6 @@ QString MessageLines(const std::string& text, QMessageBox& box)
     const QLabel& label = *box.findChild<QLabel*>("qt_msgbox_label");
     const int width = LabelWidth(box, label, std::min(MessageBoxWidth, screen.width() / 2));
     return WholeLines(BytesToQString(text), label.font(), width, LinesWithin(label.font(), screen.height() / 2));
-}
-
-QStringList QtNameFilters(const std::string& filter)
-{
-    QStringList filters;
-    for (const std::string& nameFilter : NameFilters(filter))
-        filters << BytesToQString(nameFilter);
-    return filters;
 }
 
 }  // namespace
@@ -144,17 +135,11 @@ int QtHost::MessageBox(const std::string& text, const std::string& caption, int 
     return answer == QMessageBox::Yes ? IDYES : IDNO;
 }
 
-std::optional<std::string> QtHost::ExecuteFileDialog(const TFileDialog& dialog)
+std::optional<std::string> QtHost::ExecuteFileDialog(const TFileDialog& dialog, const std::string& offered)
 {
-    QFileDialog fileDialog(Application.DialogParent());
-    fileDialog.setOption(QFileDialog::DontUseNativeDialog);
-    fileDialog.setAcceptMode(dialog.IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    fileDialog.setFileMode(dialog.HasOption(ofFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    fileDialog.setOption(QFileDialog::DontConfirmOverwrite, !dialog.HasOption(ofOverwritePrompt));
-    fileDialog.setNameFilters(QtNameFilters(dialog.Filter()));
-    fileDialog.setDefaultSuffix(BytesToQString(DefaultSuffix(dialog.DefaultExt())));
-    if (!dialog.FileName().empty())
-        fileDialog.selectFile(BytesToQString(dialog.FileName()));
+    FileDialogWindow fileDialog(dialog, Application.DialogParent());
+    if (!offered.empty())
+        fileDialog.Offer(offered);
     while (fileDialog.exec() == QDialog::Accepted && !fileDialog.selectedFiles().isEmpty()) {
         const QString chosen = fileDialog.selectedFiles().constFirst();
         const QDir folder = QFileInfo(chosen).absoluteDir();

@@ -21,7 +21,7 @@ public:
     void EndModal(TForm& form) override;
     void FinishModal(TForm& form) override;
     int MessageBox(const std::string& text, const std::string& caption, int flags) override;
-    std::optional<std::string> ExecuteFileDialog(const TFileDialog& dialog) override;
+    std::optional<std::string> ExecuteFileDialog(const TFileDialog& dialog, const std::string& offered) override;
     std::optional<TColor> ExecuteColorDialog(const TColorDialog& dialog) override;
 
 private:

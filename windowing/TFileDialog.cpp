@@ -6,25 +6,24 @@
 #include "windowing/TApplication.h"
 #include "windowing/THost.h"
 
-#include <filesystem>
-
 namespace Windowing {
 
 bool TFileDialog::Execute()
 {
+    std::string offered = Basic::FileSystemName(m_FileName);
     for (;;) {
-        const std::optional<std::string> chosen = Application.Host().ExecuteFileDialog(*this);
+        const std::optional<std::string> chosen = Application.Host().ExecuteFileDialog(*this, offered);
         if (!chosen)
             return false;
-        std::error_code error;
-        const bool keepAsTyped = !IsSaveDialog() && std::filesystem::exists(*chosen, error);
-        const std::optional<std::string> name =
-            Basic::NameFromFileSystem(keepAsTyped ? *chosen : WithDefaultExt(*chosen, m_DefaultExt));
-        if (name) {
+        const std::string path =
+            IsSaveDialog() ? WithDefaultExt(*chosen, m_DefaultExt) : FileToOpen(*chosen, m_DefaultExt);
+        if (const std::optional<std::string> name = Basic::NameFromFileSystem(path)) {
             m_FileName = *name;
             return true;
         }
         Application.MessageBox(UnusableNameMessage, "Error", MB_ICONEXCLAMATION);
+        // Asked again where the person was, not on the old file.
+        offered = path;
     }
 }
 

@@ -37,7 +37,8 @@ public:
     // Asks for a file; false when the person cancels. A chosen name without
     // an extension gets the default extension (an open dialog's only when
     // the name as typed is no file). A name that Windows-1252 cannot hold
-    // is refused with UnusableNameMessage, and the person is asked again.
+    // is refused with UnusableNameMessage, and the person is asked again in
+    // the folder of that name.
     bool Execute();
     static constexpr const char* UnusableNameMessage =
         "This name cannot be used: the program can keep only file and folder names written in "

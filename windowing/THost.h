@@ -32,8 +32,9 @@ public:
 
     // Answers IDOK, IDYES or IDNO.
     virtual int MessageBox(const std::string& text, const std::string& caption, int flags) = 0;
-    // The chosen path, or nothing when cancelled.
-    virtual std::optional<std::string> ExecuteFileDialog(const TFileDialog& dialog) = 0;
+    // The chosen path, or nothing when cancelled. The dialog opens on
+    // `offered`, a path of the file system (empty: none).
+    virtual std::optional<std::string> ExecuteFileDialog(const TFileDialog& dialog, const std::string& offered) = 0;
     // The chosen colour, or nothing when cancelled.
     virtual std::optional<TColor> ExecuteColorDialog(const TColorDialog& dialog) = 0;
 };

@@ -1,5 +1,6 @@
 // File dialog filters and default extensions, colour values, and the
 // colour swatch drawn on a bitmap.
+#include "OpenCases.h"
 #include "ProgramFixture.h"
 
 #include "windowing/ColorValue.h"
@@ -68,6 +69,24 @@ TEST_F(ProgramTest, ExecuteAddsTheDefaultExtensionAndKeepsTheFileName)
     EXPECT_FALSE(Dialog->od_open->Execute());
     EXPECT_EQ(Dialog->od_open->FileName(), dir.Path("missing") + ".ymb");
 }
+
+class ScriptedOpenDialog : public ProgramTest, public ::testing::WithParamInterface<OpenCase> {};
+
+// A script that chooses a name the dialog would not give is a problem.
+TEST_P(ScriptedOpenDialog, OpensTheNameAsTypedOrWithTheDefaultExtension)
+{
+    const OpenCase& row = GetParam();
+    TestSupport::TempDir dir;
+    SetUpOpenCases(*Dialog->od_open, dir);
+    std::vector<std::string> problems;
+    Windowing::Testing::ScriptHost collecting([&](const std::string& problem) { problems.push_back(problem); });
+    collecting.ExpectFile(Dialog->od_open, dir.Path(row.typed));
+    EXPECT_EQ(Dialog->od_open->Execute(), row.opened != nullptr);
+    EXPECT_EQ(Dialog->od_open->FileName(), row.opened ? dir.Path(row.opened) : "");
+    EXPECT_EQ(problems.size(), row.opened ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ScriptedOpenDialog, ::testing::ValuesIn(OpenCases));
 
 // The dialogs hand over names in the file system's UTF-8; the programs get
 // them in Windows-1252, or the person is told and asked again.

@@ -1,5 +1,6 @@
 // The Qt host of the real programs, driven by timers that act on whichever
 // modal window is open, as a person would.
+#include "OpenCases.h"
 #include "ProgramFixture.h"
 
 #include "support/TempFiles.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +26,12 @@
 #include <vector>
 
 using namespace Windowing;
+
+// For readable failures; found beside QString.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -42,6 +50,34 @@ void WhenModalOpens(std::function<void(std::type_identity_t<Window>& window)> ac
         }
     });
     poll->start(5);
+}
+
+QLineEdit& NameBox(QFileDialog& dialog)
+{
+    return *dialog.findChild<QLineEdit*>("fileNameEdit");
+}
+
+// Types over what the name box holds, as a person does; characters beyond
+// ASCII come as a keyboard layout gives them, as text.
+void TypeName(QFileDialog& dialog, const QString& name)
+{
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit& box = NameBox(dialog);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar character : name) {
+        if (character.unicode() < 128)
+            QTest::keyClick(&box, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
+void EnterName(QFileDialog& dialog, const QString& name)
+{
+    TypeName(dialog, name);
+    QTest::keyClick(&NameBox(dialog), Qt::Key_Return);
 }
 
 class QtHostTest : public ProgramTest {
@@ -204,6 +240,42 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{"path must exist, missing folder", ofPathMustExist, "missing/new", true, false},
                       SaveCase{"any path, missing folder", 0, "missing/new", false, true}));
 
+class QtOpenDialog : public QtHostTest, public ::testing::WithParamInterface<OpenCase> {};
+
+// While the name is typed, the dialog already chooses the file it opens.
+// Where neither the name nor the name with the extension is a file, the
+// dialog answers "not found" and stays until the person cancels it.
+TEST_P(QtOpenDialog, OpensTheNameAsTypedOrWithTheDefaultExtension)
+{
+    const OpenCase& row = GetParam();
+    TestSupport::TempDir dir;
+    SetUpOpenCases(*Dialog->od_open, dir);
+    Dialog->od_open->SetFileName(dir.Path("wolf.ymb"));
+    QStringList shown;
+    QString told;
+    bool stayed = false;
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+            told = box.text();
+            WhenModalOpens<QFileDialog>([&](QFileDialog& again) {
+                stayed = &again == &dialog;
+                again.reject();
+            });
+            box.button(QMessageBox::Ok)->click();
+        });
+        TypeName(dialog, row.typed);
+        shown = dialog.selectedFiles();
+        QTest::keyClick(&NameBox(dialog), Qt::Key_Return);
+    });
+    EXPECT_EQ(Dialog->od_open->Execute(), row.opened != nullptr);
+    EXPECT_EQ(shown, QStringList{QString::fromStdString(dir.Path(row.opened ? row.opened : row.typed))});
+    EXPECT_EQ(Dialog->od_open->FileName(), dir.Path(row.opened ? row.opened : "wolf.ymb"));
+    EXPECT_EQ(stayed, !row.opened);
+    EXPECT_EQ(told.section(u'\n', 0, 1), row.opened ? "" : QString(row.typed) + "\nFile not found.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, QtOpenDialog, ::testing::ValuesIn(OpenCases));
+
 // Qt's dialog names files in Unicode; the program gets Windows-1252 and
 // offers that name again.
 TEST_F(QtHostTest, TheFileDialogGivesWindows1252NamesAndOffersThemAgain)
@@ -247,6 +319,44 @@ TEST_F(QtHostTest, AFileNameThatWindows1252CannotHoldIsRefusedAndAskedAgain)
     EXPECT_EQ(told.remove(u'\n'), QString(TFileDialog::UnusableNameMessage));
     EXPECT_EQ(Dialog->sd_save->FileName(), "");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("\xCE\xA9.ymb")));
+}
+
+// Asked again after a refused name, the dialog is where the person typed or
+// browsed to, with that name in the name box and no old file chosen.
+TEST_F(QtHostTest, ARefusedNameIsAskedForAgainInItsFolder)
+{
+    TestSupport::TempDir dir;
+    const std::string old = dir.Write("old.npc", "x");
+    std::filesystem::create_directory(dir.Path("other"));
+    const QString other = QString::fromStdString(dir.Path("other"));
+    const QString omega = QString::fromUtf8("\xCE\xA9mega.npc");
+    Dialog->sd_save->SetOptions(ofOverwritePrompt | ofPathMustExist);
+    Dialog->sd_save->SetDefaultExt(".npc");
+    for (const QStringList& typed : {QStringList{other + "/" + omega}, QStringList{other, omega}}) {
+        SCOPED_TRACE(typed.join(" then ").toStdString());
+        Dialog->sd_save->SetFileName(old);
+        QString folder;
+        QString nameBox;
+        QStringList chosen;
+        WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+            WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+                WhenModalOpens<QFileDialog>([&](QFileDialog& again) {
+                    folder = again.directory().absolutePath();
+                    nameBox = NameBox(again).text();
+                    chosen = again.selectedFiles();
+                    again.reject();
+                });
+                box.button(QMessageBox::Ok)->click();
+            });
+            for (const QString& name : typed)
+                EnterName(dialog, name);
+        });
+        EXPECT_FALSE(Dialog->sd_save->Execute());
+        EXPECT_EQ(folder, other);
+        EXPECT_EQ(nameBox, omega);
+        EXPECT_EQ(chosen, QStringList{other + "/" + omega});
+        EXPECT_EQ(Dialog->sd_save->FileName(), old);
+    }
 }
 
 TEST_F(QtHostTest, TheColourDialogGivesTheChosenColour)

@@ -1,5 +1,6 @@
 #include "windowing/testing/ScriptHost.h"
 
+#include "windowing/FileDialogRules.h"
 #include "windowing/TApplication.h"
 #include "windowing/TColorDialog.h"
 #include "windowing/TFileDialog.h"
@@ -226,21 +227,18 @@ int ScriptHost::MessageBox(const std::string& text, const std::string& caption, 
     return (flags & MB_BUTTONMASK) == MB_YESNO ? IDNO : IDOK;
 }
 
-std::optional<std::string> ScriptHost::ExecuteFileDialog(const TFileDialog& dialog)
+std::optional<std::string> ScriptHost::ExecuteFileDialog(const TFileDialog& dialog, const std::string&)
 {
     auto isThisDialog = [&](const Entry& e) { return e.kind == Kind::File && e.target == &dialog; };
     const std::optional<Entry> entry = Take(isThisDialog, DialogName(&dialog));
     if (!entry || !entry->path)
         return std::nullopt;
-    std::error_code error;
-    // Qt's dialog takes anything but a folder, a named pipe too.
-    const bool isFile = std::filesystem::exists(*entry->path, error) &&
-                        !std::filesystem::is_directory(*entry->path, error);
-    if (dialog.HasOption(ofFileMustExist) && !isFile) {
+    if (dialog.HasOption(ofFileMustExist) && !NamesFile(FileToOpen(*entry->path, dialog.DefaultExt()))) {
         m_Sink(DialogName(&dialog) + " accepts only existing files, but " + Quoted(*entry->path) + " is none");
         return std::nullopt;
     }
     const std::filesystem::path folder = std::filesystem::path(*entry->path).parent_path();
+    std::error_code error;
     if (dialog.HasOption(ofPathMustExist) && !folder.empty() && !std::filesystem::is_directory(folder, error)) {
         m_Sink(DialogName(&dialog) + " accepts only existing folders, but " + Quoted(folder.string()) + " is none");
         return std::nullopt;

@@ -44,7 +44,8 @@ public:
     // The message box of TApplication::ShowException.
     ScriptHost& ExpectException(const std::string& text);
     // The file dialog returns `path`. An open dialog that accepts only
-    // existing files fails the test when the path is no file.
+    // existing files fails the test when the path is no file, neither as
+    // given nor with the default extension.
     ScriptHost& ExpectFile(TFileDialog* dialog, const std::string& path);
     ScriptHost& ExpectFileCancel(TFileDialog* dialog);
     ScriptHost& ExpectColor(TColorDialog* dialog, TColor chosen);
@@ -67,7 +68,7 @@ public:
     void EndModal(TForm&) override {}
     void FinishModal(TForm& form) override;
     int MessageBox(const std::string& text, const std::string& caption, int flags) override;
-    std::optional<std::string> ExecuteFileDialog(const TFileDialog& dialog) override;
+    std::optional<std::string> ExecuteFileDialog(const TFileDialog& dialog, const std::string& offered) override;
     std::optional<TColor> ExecuteColorDialog(const TColorDialog& dialog) override;
 
 private:

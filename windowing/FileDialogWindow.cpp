@@ -1,0 +1,69 @@
+#include "windowing/FileDialogWindow.h"
+
+#include "windowing/FileDialogRules.h"
+#include "windowing/TFileDialog.h"
+#include "windowing/TextBytes.h"
+
+#include <QFile>
+#include <QLineEdit>
+
+namespace Windowing {
+
+namespace {
+
+QStringList QtNameFilters(const std::string& filter)
+{
+    QStringList filters;
+    for (const std::string& nameFilter : NameFilters(filter))
+        filters << BytesToQString(nameFilter);
+    return filters;
+}
+
+}  // namespace
+
+FileDialogWindow::FileDialogWindow(const TFileDialog& dialog, QWidget* parent)
+    : QFileDialog(parent),
+      m_Suffix(BytesToQString(DefaultSuffix(dialog.DefaultExt()))),
+      m_DefaultExt(dialog.DefaultExt())
+{
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(dialog.IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setFileMode(dialog.HasOption(ofFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    setOption(QFileDialog::DontConfirmOverwrite, !dialog.HasOption(ofOverwritePrompt));
+    setNameFilters(QtNameFilters(dialog.Filter()));
+    setDefaultSuffix(m_Suffix);
+    if (dialog.IsSaveDialog())
+        return;
+    // textEdited comes before textChanged, on which Qt reads the name to
+    // choose its file in the list and to enable the Open button.
+    connect(findChild<QLineEdit*>("fileNameEdit"), &QLineEdit::textEdited, this,
+            [this](const QString& name) { SetSuffixFor(directory().absoluteFilePath(name)); });
+}
+
+void FileDialogWindow::Offer(const std::string& path)
+{
+    const QString offered = QFile::decodeName(path.c_str());
+    if (acceptMode() == AcceptOpen)
+        SetSuffixFor(offered);
+    selectFile(offered);
+}
+
+void FileDialogWindow::accept()
+{
+    // Decided again on the name as Qt reads it: the folder may have changed
+    // since the name was typed.
+    if (acceptMode() == AcceptOpen) {
+        setDefaultSuffix(QString());
+        SetSuffixFor(selectedFiles().value(0));
+    }
+    QFileDialog::accept();
+}
+
+void FileDialogWindow::SetSuffixFor(const QString& path)
+{
+    const std::string name = QStringToPath(path);
+    const bool withSuffix = !NamesFile(name) && NamesFile(WithDefaultExt(name, m_DefaultExt));
+    setDefaultSuffix(withSuffix ? m_Suffix : QString());
+}
+
+}  // namespace Windowing

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFileDialog>
+
+#include <string>
+
+namespace Windowing {
+
+class TFileDialog;
+
+// Qt's own file dialog set up as a TFileDialog says. Qt adds the default
+// suffix to every name without one before it looks for the file; an open
+// dialog here has the suffix added only to a name that is no file as it
+// stands but is one with the suffix, so an existing file without an
+// extension opens as typed. The suffix follows the name as it is typed, so
+// that the list and the Open button show the file that the name opens.
+class FileDialogWindow : public QFileDialog {
+public:
+    FileDialogWindow(const TFileDialog& dialog, QWidget* parent);
+
+    // Opens on `path`, a path of the file system, with its name chosen.
+    void Offer(const std::string& path);
+
+protected:
+    void accept() override;
+
+private:
+    void SetSuffixFor(const QString& path);
+
+    QString m_Suffix;
+    std::string m_DefaultExt;
+};
+
+}  // namespace Windowing
