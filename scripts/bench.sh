@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-bash scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DYS_BENCH=ON -DYS_SANITIZE=OFF -- benchmarks
+bash scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DYS_BENCH=ON -DYS_SANITIZE=OFF benchmarks
 # The window benchmarks show their windows on no screen.
 export QT_QPA_PLATFORM=offscreen
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds one editor and the makers of its sample
-# files, and starts it (Taskwright unless another is named:
-# run.sh faunwright|palavera|taskwright).
+# Installs what the editor needs and is missing, builds one editor and the
+# makers of its sample files, and starts it (Taskwright unless another is
+# named: run.sh faunwright|palavera|taskwright).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +19,7 @@ case "$program" in
   *) echo "unknown editor: $program"; exit 2 ;;
 esac
 
-bash scripts/install-deps.sh
-bash scripts/build.sh build -- "${targets[@]}"
+bash scripts/install-deps.sh editor
+# The editor needs neither the tests nor the benchmarks, nor their packages.
+bash scripts/build.sh build -DYS_TESTS=OFF -DYS_BENCH=OFF "${targets[@]}"
 exec "$binary"

@@ -14,11 +14,11 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 jobs=$(nproc)
 
 echo "== build and test"
-bash scripts/build.sh build -DYS_BENCH=ON
+bash scripts/build.sh build -DYS_TESTS=ON -DYS_BENCH=ON
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== sanitizer build and test"
-bash scripts/build.sh build-asan -DYS_SANITIZE=ON -DYS_BENCH=OFF
+bash scripts/build.sh build-asan -DYS_SANITIZE=ON -DYS_TESTS=ON -DYS_BENCH=OFF
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== fuzz targets"
