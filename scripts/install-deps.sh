@@ -13,26 +13,27 @@ esac
 
 updated=no
 
-# Runs a command as root: directly, through sudo, or not at all, saying
-# which packages are missing and how to install them.
+# Runs a command as root, through sudo when this user is not root.
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
-  elif command -v sudo >/dev/null; then
-    sudo "$@"
   else
-    echo "Missing packages: ${missing[*]}; install them as root: apt-get install ${missing[*]}" >&2
-    exit 1
+    sudo "$@"
   fi
 }
 
-# Installs those of the named packages that are not installed yet.
+# Installs those of the named packages that are not installed yet; without
+# root or sudo, says which are missing and how to install them, and stops.
 install() {
-  missing=()
+  local missing=()
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    echo "Missing packages: ${missing[*]}; install them as root: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
   echo "Installing: ${missing[*]}"
   if [ $updated = no ]; then
     as_root apt-get update -q
