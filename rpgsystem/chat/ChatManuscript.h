@@ -37,7 +37,8 @@ public:
     // moves past the highest of them, so that new nodes take no id in use.
     void AdoptNodes(AChatNode* root);
 
-    // A read that fails leaves the manuscript as it was.
+    // The file holds the manuscript and nothing after it. A read that fails
+    // leaves the manuscript as it was.
     bool ReadFromFile(Basic::CBinFile& file);
     bool WriteToFile(Basic::CBinFile& file) const;
     Basic::EFileResult LoadFile(const char* path);

@@ -262,6 +262,10 @@ TEST(ChatManuscriptFile, OddAndHostileFiles)
         {"trailer list count far beyond the file",
          header(6).i32(-1).i32(1).i32(2).i32(3).i32(4).i32(12).i32(5).i32(6).i32(INT_MAX).name("x").bytes(), true,
          [](CChatManuscript& m) { EXPECT_EQ(m.GetPortrait(), 12); }},
+        {"a byte after a whole legacy trailer",
+         header(6).i32(-1).i32(1).i32(2).i32(3).i32(4).i32(12).i32(5).i32(6).i32(0).i32(0).i32(0).i32(0).u8(0)
+             .bytes(),
+         false, nullptr},
         {"negative trailer list count",
          header(6).i32(-1).i32(1).i32(2).i32(3).i32(4).i32(12).i32(5).i32(6).i32(-3).i32(1).name("a").i32(0)
              .i32(0).bytes(),
