@@ -109,6 +109,8 @@ bool CChatManuscript::ReadFromFile(Basic::CBinFile& file)
         return false;
     const int counterBefore = m_NodeIdCounter;
     const int version = file.ReadInt();
+    if (version < FirstVersion)
+        return false;
     char name[NameWidth];
     file.ReadText(name, NameWidth);
     if (version >= FirstVersionWithCounter)

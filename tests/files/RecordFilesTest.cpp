@@ -96,9 +96,9 @@ std::vector<Document> Documents()
     return documents;
 }
 
-std::string RandomBytes(std::size_t n)
+std::string RandomBytes(std::size_t n, unsigned seed)
 {
-    std::mt19937 generator(26);
+    std::mt19937 generator(seed);
     std::uniform_int_distribution<int> byte(0, 255);
     std::string bytes(n, '\0');
     for (char& c : bytes)
@@ -180,8 +180,10 @@ TEST(RecordFiles, ADocumentFileHoldsItsDocumentAndNothingAfterIt)
         if (!file.sample)
             continue;
         SCOPED_TRACE(file.kind);
-        EXPECT_EQ(load(file, RandomBytes(2000)), EFileResult::Failed);
-        EXPECT_EQ(load(file, RandomBytes(5000)), EFileResult::Failed);
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            EXPECT_EQ(load(file, RandomBytes(2000, seed)), EFileResult::Failed) << seed;
+            EXPECT_EQ(load(file, RandomBytes(5000, seed)), EFileResult::Failed) << seed;
+        }
         for (const RecordFile& other : Files) {
             if (other.sample && &other != &file) {
                 EXPECT_EQ(load(file, Sample(other)), EFileResult::Failed) << other.sample;
