@@ -39,6 +39,9 @@ public:
     bool Failed() const { return m_Failed; }
     // Bytes between the read position and the end of the file.
     std::int64_t GetRemaining() const { return Size - m_Position; }
+    // True when every read was whole and they reached the end of the file:
+    // the file held what was read and nothing after it.
+    bool WasReadToEnd() const { return !m_Failed && GetRemaining() == 0; }
 
     bool Read(void* buffer, int size, int count);
     bool ReadBytes(char* buffer, int n);

@@ -63,7 +63,7 @@ bool CQuestType::ReadFromFile(Basic::CBinFile& file)
     file.ReadText(read.Title, NameWidth);
     for (SQuestObjective& objective : read.Objectives)
         objective.ReadFromFile(file, version);
-    if (file.Failed())
+    if (!file.WasReadToEnd())
         return false;
     *this = read;
     return true;

@@ -36,8 +36,8 @@ public:
     CQuestType();
 
     void Clear();
-    // False when the file is not open or ends early; the quest then stays as
-    // it was.
+    // False when the file is not open, ends early or holds bytes after the
+    // quest; the quest then stays as it was.
     bool ReadFromFile(Basic::CBinFile& file);
     bool WriteToFile(Basic::CBinFile& file) const;
 

@@ -24,7 +24,7 @@ bool CEffectTypeBundle::ReadFromFile(CBinFile& file)
         return false;
     CEffectTypeBundle fresh;
     fresh.ReadList(file);
-    if (file.Failed())
+    if (!file.WasReadToEnd())
         return false;
     // The old records leave with `fresh`, which deletes them.
     std::swap(EffectTypes, fresh.EffectTypes);

@@ -21,8 +21,8 @@ public:
 
     // Deletes every effect type and empties the list.
     void Clear();
-    // Answers false, leaving the bundle as it was, when the file is not open
-    // or the bundle cannot be read whole.
+    // Answers false, leaving the bundle as it was, when the file is not open,
+    // the bundle cannot be read whole or bytes follow it.
     bool ReadFromFile(Basic::CBinFile& file);
     Basic::EFileResult LoadFile(const char* path);
     TDEffectTypeVec& GetEffectTypes() { return EffectTypes; }

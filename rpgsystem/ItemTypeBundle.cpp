@@ -62,7 +62,7 @@ bool CItemTypeBundle::ReadFromFile(CBinFile& file)
         return false;
     CItemTypeBundle fresh;
     fresh.ReadLists(file);
-    if (file.Failed())
+    if (!file.WasReadToEnd())
         return false;
     TakeListsOf(fresh);
     return true;

@@ -27,8 +27,8 @@ public:
     void ClearLists();
     // Deletes every record, then empties the lists.
     void Clear();
-    // Answers false, leaving the bundle as it was, when the file is not open
-    // or the bundle cannot be read whole.
+    // Answers false, leaving the bundle as it was, when the file is not open,
+    // the bundle cannot be read whole or bytes follow it.
     bool ReadFromFile(Basic::CBinFile& file);
     Basic::EFileResult LoadFile(const char* path);
     // The list itself; callers may reorder it.

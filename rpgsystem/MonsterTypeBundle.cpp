@@ -94,7 +94,8 @@ bool CMonsterTypeBundle::ReadFromFile(CBinFile& file)
     file.ReadInt();  // the bundle version is not looked at
     std::vector<std::unique_ptr<CMonsterType>> types;
     std::vector<std::unique_ptr<CMonsterFamily>> families;
-    if (!ReadRecords(file, SmallestMonsterTypeBytes, types) || !ReadRecords(file, SmallestFamilyBytes, families))
+    if (!ReadRecords(file, SmallestMonsterTypeBytes, types) || !ReadRecords(file, SmallestFamilyBytes, families) ||
+        !file.WasReadToEnd())
         return false;
 
     Clear();
@@ -127,7 +128,7 @@ namespace {
 struct SingleMonsterFile {
     CMonsterType Monster;
 
-    bool ReadFromFile(CBinFile& file) { return Monster.ReadFromFile(file) && file.GetRemaining() == 0; }
+    bool ReadFromFile(CBinFile& file) { return Monster.ReadFromFile(file) && file.WasReadToEnd(); }
 };
 
 }  // namespace

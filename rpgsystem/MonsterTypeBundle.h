@@ -27,7 +27,8 @@ public:
     // Deletes every record, then empties the lists.
     void Clear();
 
-    // A read that fails leaves the bundle exactly as it was.
+    // The file holds the bundle and nothing after it. A read that fails leaves
+    // the bundle exactly as it was.
     bool ReadFromFile(Basic::CBinFile& file);
     bool WriteToFile(Basic::CBinFile& file) const;
     Basic::EFileResult LoadFile(const char* path);

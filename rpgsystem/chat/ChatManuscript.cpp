@@ -34,6 +34,30 @@ bool SkipWhole(Basic::CBinFile& file, std::int64_t n)
     return true;
 }
 
+// The fields of the legacy trailer, the portrait into `portrait`; false at
+// the first field that is not all there.
+bool ReadTrailerFields(Basic::CBinFile& file, int version, int& portrait)
+{
+    const int droppedValues = version >= FirstVersionWithFourthTrailerValue ? 4 : 3;
+    if (!SkipWhole(file, droppedValues * IntBytes))
+        return false;
+    if (version >= FirstVersionWithTrailerPortrait) {
+        if (file.GetRemaining() < IntBytes)
+            return false;
+        portrait = file.ReadInt();
+    }
+    if (version >= FirstVersionWithTrailerPair && !SkipWhole(file, 2 * IntBytes))
+        return false;
+    for (int list = 0; list < TrailerListCount; ++list) {
+        if (file.GetRemaining() < IntBytes)
+            return false;
+        const int count = file.ReadInt();
+        if (count > 0 && !SkipWhole(file, static_cast<std::int64_t>(count) * NameWidth))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CChatManuscript::~CChatManuscript() { delete m_RootNode; }
@@ -85,6 +109,8 @@ bool CChatManuscript::ReadFromFile(Basic::CBinFile& file)
         return false;
     const int counterBefore = m_NodeIdCounter;
     const int version = file.ReadInt();
+    if (version < FirstVersion)
+        return false;
     char name[NameWidth];
     file.ReadText(name, NameWidth);
     if (version >= FirstVersionWithCounter)
@@ -99,7 +125,7 @@ bool CChatManuscript::ReadFromFile(Basic::CBinFile& file)
     } else if (!file.Failed()) {
         portrait = ReadLegacyTrailer(file, version, portrait);
     }
-    if (file.Failed()) {
+    if (!file.WasReadToEnd()) {
         m_NodeIdCounter = counterBefore;
         return false;
     }
@@ -123,27 +149,13 @@ std::unique_ptr<AChatNode> CChatManuscript::ReadRootNode(Basic::CBinFile& file)
 }
 
 // Only the portrait is kept. The trailer is dropped anyway, so a file that
-// ends inside it still opens: reading stops at the first field that is not
-// all there, and a list count is never trusted beyond the bytes left.
+// ends inside it still opens: the field that is not all there is passed over
+// with the rest of the file, and a list count is never trusted beyond the
+// bytes left.
 int CChatManuscript::ReadLegacyTrailer(Basic::CBinFile& file, int version, int portrait)
 {
-    const int droppedValues = version >= FirstVersionWithFourthTrailerValue ? 4 : 3;
-    if (!SkipWhole(file, droppedValues * IntBytes))
-        return portrait;
-    if (version >= FirstVersionWithTrailerPortrait) {
-        if (file.GetRemaining() < IntBytes)
-            return portrait;
-        portrait = file.ReadInt();
-    }
-    if (version >= FirstVersionWithTrailerPair && !SkipWhole(file, 2 * IntBytes))
-        return portrait;
-    for (int list = 0; list < TrailerListCount; ++list) {
-        if (file.GetRemaining() < IntBytes)
-            break;
-        const int count = file.ReadInt();
-        if (count > 0 && !SkipWhole(file, static_cast<std::int64_t>(count) * NameWidth))
-            break;
-    }
+    if (!ReadTrailerFields(file, version, portrait))
+        SkipWhole(file, file.GetRemaining());
     return portrait;
 }
 

@@ -37,7 +37,8 @@ public:
     // moves past the highest of them, so that new nodes take no id in use.
     void AdoptNodes(AChatNode* root);
 
-    // A read that fails leaves the manuscript as it was.
+    // The file holds the manuscript and nothing after it; a version below 1
+    // is no manuscript. A read that fails leaves the manuscript as it was.
     bool ReadFromFile(Basic::CBinFile& file);
     bool WriteToFile(Basic::CBinFile& file) const;
     Basic::EFileResult LoadFile(const char* path);
@@ -45,6 +46,7 @@ public:
     Basic::EFileResult SaveFile(const char* path) const;
 
 private:
+    static constexpr int FirstVersion = 1;
     static constexpr int FirstVersionWithCounter = 5;
     static constexpr int FirstVersionWithShop = 7;
 

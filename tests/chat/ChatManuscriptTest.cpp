@@ -231,6 +231,10 @@ TEST(ChatManuscriptFile, AnOlderFileMayEndInsideItsLegacyTrailer)
 TEST(ChatManuscriptFile, OddAndHostileFiles)
 {
     auto header = [](int version) { return ByteBuilder().i32(version).name("n").i32(3); };
+    // No root and the trailer of version 1: three values and four empty lists.
+    auto rootless = [](int version) {
+        return ByteBuilder().i32(version).name("n").i32(-1).i32(1).i32(2).i32(3).i32(0).i32(0).i32(0).i32(0).bytes();
+    };
     const struct Case {
         const char* what;
         std::string bytes;
@@ -257,11 +261,18 @@ TEST(ChatManuscriptFile, OddAndHostileFiles)
              EXPECT_EQ(box->GetChild(0), nullptr);
              EXPECT_STREQ(box->GetAnswer(1).GetBuffer(), "a1");
          }},
+        {"version 1", rootless(1), true, [](CChatManuscript& m) { EXPECT_STREQ(m.GetName(), "n"); }},
+        {"version 0 is no manuscript", rootless(0), false, nullptr},
+        {"a negative version is no manuscript", rootless(-7), false, nullptr},
         {"a later version is read as the current one", header(8).i32(-1).name("shop").i32(5).bytes(), true,
          [](CChatManuscript& m) { EXPECT_EQ(m.GetPortrait(), 5); }},
         {"trailer list count far beyond the file",
          header(6).i32(-1).i32(1).i32(2).i32(3).i32(4).i32(12).i32(5).i32(6).i32(INT_MAX).name("x").bytes(), true,
          [](CChatManuscript& m) { EXPECT_EQ(m.GetPortrait(), 12); }},
+        {"a byte after a whole legacy trailer",
+         header(6).i32(-1).i32(1).i32(2).i32(3).i32(4).i32(12).i32(5).i32(6).i32(0).i32(0).i32(0).i32(0).u8(0)
+             .bytes(),
+         false, nullptr},
         {"negative trailer list count",
          header(6).i32(-1).i32(1).i32(2).i32(3).i32(4).i32(12).i32(5).i32(6).i32(-3).i32(1).name("a").i32(0)
              .i32(0).bytes(),

@@ -1,18 +1,23 @@
 // Every reader and writer of a record file, by the file's name: a named pipe
-// is refused at once, and a name beyond ASCII reaches the file so named.
+// is refused at once, a name beyond ASCII reaches the file so named, and a
+// document file holds its document and nothing after it.
 #include "quest_editor/QuestType.h"
 #include "rpgsystem/EffectTypeBundle.h"
 #include "rpgsystem/ItemTypeBundle.h"
 #include "rpgsystem/MonsterTypeBundle.h"
 #include "rpgsystem/chat/ChatManuscript.h"
+#include "support/ByteBuilder.h"
 #include "support/GuardedFifo.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <set>
+#include <vector>
 
 using Basic::EFileResult;
 
@@ -20,8 +25,8 @@ namespace {
 
 using FileUse = std::function<EFileResult(const char* path)>;
 
-// Each kind of record file with its reader and its writer; a kind that the
-// programs only read comes with a sample.
+// Each kind of record file with its reader and its writer (none for a kind
+// that the programs only read); each kind of document comes with a sample.
 struct RecordFile {
     const char* kind;
     FileUse load;
@@ -31,7 +36,7 @@ struct RecordFile {
 
 const RecordFile Files[] = {
     {"monster bundle", [](const char* path) { return RpgSystem::CMonsterTypeBundle().LoadFile(path); },
-     [](const char* path) { return RpgSystem::CMonsterTypeBundle().SaveFile(path); }},
+     [](const char* path) { return RpgSystem::CMonsterTypeBundle().SaveFile(path); }, "bestiary.ymb"},
     {"monster file",
      [](const char* path) {
          RpgSystem::CMonsterType monster;
@@ -43,10 +48,63 @@ const RecordFile Files[] = {
     {"effect bundle", [](const char* path) { return RpgSystem::CEffectTypeBundle().LoadFile(path); }, nullptr,
      "starter-effects.yeb"},
     {"manuscript", [](const char* path) { return RpgSystem::CChatManuscript().LoadFile(path); },
-     [](const char* path) { return RpgSystem::CChatManuscript().SaveFile(path); }},
+     [](const char* path) { return RpgSystem::CChatManuscript().SaveFile(path); }, "ferryman.npc"},
     {"quest", [](const char* path) { return RpgSystem::CQuestType().LoadFromFile(path); },
-     [](const char* path) { return RpgSystem::CQuestType().SaveToFile(path); }},
+     [](const char* path) { return RpgSystem::CQuestType().SaveToFile(path); }, "wolf-hunt.quest"},
 };
+
+const RecordFile& Kind(const std::string& kind)
+{
+    return *std::find_if(std::begin(Files), std::end(Files),
+                         [&](const RecordFile& file) { return file.kind == kind; });
+}
+
+std::string Sample(const RecordFile& file)
+{
+    return TestSupport::ReadAll(std::string(YS_SAMPLES_DIR) + "/" + file.sample);
+}
+
+// A quest of empty slots stored with `version`: 716 bytes up to version 1,
+// which stores no flags, and 740 bytes after it.
+std::string QuestImage(std::int32_t version)
+{
+    TestSupport::ByteBuilder b;
+    b.i32(version).name("q").name("Q");
+    for (int slot = 0; slot < 6; ++slot) {
+        b.i32(-1).i32(0).i32(0).name("").text("", 64);
+        if (version > 1)
+            b.u32(0);
+    }
+    return b.bytes();
+}
+
+struct Document {
+    std::string what;
+    const RecordFile& file;
+    std::string bytes;
+};
+
+// Files that hold one document each: every sample, and quests of both layouts.
+std::vector<Document> Documents()
+{
+    std::vector<Document> documents;
+    for (const RecordFile& file : Files)
+        if (file.sample)
+            documents.push_back({file.sample, file, Sample(file)});
+    documents.push_back({"a version-1 quest", Kind("quest"), QuestImage(1)});
+    documents.push_back({"a version-2 quest", Kind("quest"), QuestImage(2)});
+    return documents;
+}
+
+std::string RandomBytes(std::size_t n, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(byte(generator));
+    return bytes;
+}
 
 std::set<std::string> FolderEntries(const std::filesystem::path& folder)
 {
@@ -100,4 +158,36 @@ TEST(RecordFiles, NamesAreWindows1252AndReachTheFileSoNamedOnDisk)
         EXPECT_EQ(file.load(name.c_str()), EFileResult::Done);
     }
     EXPECT_EQ(FolderEntries(dir.Root() / "b\xC3\xBC" "cher\xE2\x82\xAC"), std::set<std::string>{"b\xC3\xA4um\xC3\xA9"});
+}
+
+TEST(RecordFiles, ADocumentFileHoldsItsDocumentAndNothingAfterIt)
+{
+    ASSERT_EQ(QuestImage(1).size(), 716u);
+    ASSERT_EQ(QuestImage(2).size(), 740u);
+    TestSupport::TempDir dir;
+    auto load = [&](const RecordFile& file, const std::string& bytes) {
+        return file.load(dir.Write("file", bytes).c_str());
+    };
+    for (const Document& document : Documents()) {
+        SCOPED_TRACE(document.what);
+        EXPECT_EQ(load(document.file, document.bytes), EFileResult::Done);
+        EXPECT_EQ(load(document.file, "\xFF\xFE" + document.bytes), EFileResult::Done);
+        EXPECT_EQ(load(document.file, document.bytes + '\0'), EFileResult::Failed);
+        EXPECT_EQ(load(document.file, document.bytes + "7 bytes"), EFileResult::Failed);
+        EXPECT_EQ(load(document.file, "\xFF\xFE" + document.bytes + '\x01'), EFileResult::Failed);
+    }
+    for (const RecordFile& file : Files) {
+        if (!file.sample)
+            continue;
+        SCOPED_TRACE(file.kind);
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            EXPECT_EQ(load(file, RandomBytes(2000, seed)), EFileResult::Failed) << seed;
+            EXPECT_EQ(load(file, RandomBytes(5000, seed)), EFileResult::Failed) << seed;
+        }
+        for (const RecordFile& other : Files) {
+            if (other.sample && &other != &file) {
+                EXPECT_EQ(load(file, Sample(other)), EFileResult::Failed) << other.sample;
+            }
+        }
+    }
 }

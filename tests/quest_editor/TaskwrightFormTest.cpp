@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 using namespace Windowing;
@@ -223,8 +224,9 @@ TEST_F(TaskwrightTest, Version1FileLoadsWithoutHiddenFlags)
     EXPECT_EQ(f.GetQuest().Objectives[0].Flags, 0u);
 }
 
-// A read that fails leaves the quest as it was; the window is refreshed.
-TEST_F(TaskwrightTest, TruncatedFilesAreNotLoaded)
+// A read that fails leaves the quest as it was; the window is refreshed. A
+// file is read when it holds one whole quest and nothing after it.
+TEST_F(TaskwrightTest, FilesThatAreNotOneWholeQuestAreNotLoaded)
 {
     TTaskwrightForm& f = form();
     User::Type(f.e_questname, "keep_me");
@@ -236,17 +238,25 @@ TEST_F(TaskwrightTest, TruncatedFilesAreNotLoaded)
                                   "type: 6 Enter a specific area\ndescription: \nparameters: 0 0\nstring: \n"
                                   "hidden: no\n";
 
-    TempDir dir;
+    std::vector<std::pair<std::string, std::string>> files;  // what, bytes
     const std::string fullFiles[] = {WolfHuntFile(), OldQuestFile()};
     for (const std::string& full : fullFiles) {
-        for (std::size_t size : {std::size_t{0}, std::size_t{3}, std::size_t{100}, full.size() - 1}) {
-            SCOPED_TRACE("version " + std::to_string(full[0]) + ", " + std::to_string(size) + " bytes");
-            script.ExpectFile(f.od_openquest, dir.Write("short.quest", full.substr(0, size)))
-                .ExpectMessage("Unable to read the quest!", "Error", MB_ICONEXCLAMATION);
-            User::Click(f.btn_loadquest);
-            EXPECT_TRUE(f.GetQuest() == before);
-            EXPECT_EQ(Shown(f), refreshed);
-        }
+        const std::string version = "version " + std::to_string(full[0]) + ", ";
+        for (std::size_t size : {std::size_t{0}, std::size_t{3}, std::size_t{100}, full.size() - 1})
+            files.emplace_back(version + std::to_string(size) + " bytes", full.substr(0, size));
+        files.emplace_back(version + "one byte after it", full + '\0');
+        files.emplace_back(version + "seven bytes after it", full + "seven b");
+    }
+    files.emplace_back("a monster bundle", ReadAll(YS_SAMPLES_DIR "/bestiary.ymb"));
+
+    TempDir dir;
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        script.ExpectFile(f.od_openquest, dir.Write("not.quest", bytes))
+            .ExpectMessage("Unable to read the quest!", "Error", MB_ICONEXCLAMATION);
+        User::Click(f.btn_loadquest);
+        EXPECT_TRUE(f.GetQuest() == before);
+        EXPECT_EQ(Shown(f), refreshed);
     }
 }
 

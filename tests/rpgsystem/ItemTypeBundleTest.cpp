@@ -214,7 +214,7 @@ TEST(ItemTypeBundle, BundleVersionDecidesTheLists)
         std::size_t shops;
     } cases[] = {
         {1, false, false, true, 0, 0},
-        {1, true, true, true, 0, 0},  // whatever follows the item types is ignored
+        {1, true, true, false, 0, 0},  // a version-1 bundle ends after its item types
         {2, true, false, true, 1, 0},
         {2, false, false, false, 0, 0},
         {3, true, false, false, 0, 0},
