@@ -21,12 +21,13 @@ QStringList QtNameFilters(const std::string& filter)
 
 }  // namespace
 
-FileDialogWindow::FileDialogWindow(const TFileDialog& dialog, QWidget* parent)
+FileDialogWindow::FileDialogWindow(const TFileDialog& dialog, QAbstractFileIconProvider& icons, QWidget* parent)
     : QFileDialog(parent),
       m_Suffix(BytesToQString(DefaultSuffix(dialog.DefaultExt()))),
       m_DefaultExt(dialog.DefaultExt())
 {
     setOption(QFileDialog::DontUseNativeDialog);
+    setIconProvider(&icons);
     setAcceptMode(dialog.IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setFileMode(dialog.HasOption(ofFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     setOption(QFileDialog::DontConfirmOverwrite, !dialog.HasOption(ofOverwritePrompt));

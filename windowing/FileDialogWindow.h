@@ -4,6 +4,8 @@
 
 #include <string>
 
+class QAbstractFileIconProvider;
+
 namespace Windowing {
 
 class TFileDialog;
@@ -16,7 +18,8 @@ class TFileDialog;
 // that the list and the Open button show the file that the name opens.
 class FileDialogWindow : public QFileDialog {
 public:
-    FileDialogWindow(const TFileDialog& dialog, QWidget* parent);
+    // `icons` must outlive the dialog: its model asks them to the end.
+    FileDialogWindow(const TFileDialog& dialog, QAbstractFileIconProvider& icons, QWidget* parent);
 
     // Opens on `path`, a path of the file system, with its name chosen.
     void Offer(const std::string& path);

@@ -3,12 +3,14 @@
 #include "OpenCases.h"
 #include "ProgramFixture.h"
 
+#include "support/BlockingFile.h"
 #include "support/TempFiles.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -357,6 +359,30 @@ TEST_F(QtHostTest, ARefusedNameIsAskedForAgainInItsFolder)
         EXPECT_EQ(chosen, QStringList{other + "/" + omega});
         EXPECT_EQ(Dialog->sd_save->FileName(), old);
     }
+}
+
+// Qt's own dialog tells the type of a file whose name does not tell it by
+// reading the file, and a read of a file such as /proc/kmsg never returns.
+// The dialog shows a file that cannot be opened without waiting, and never
+// waits.
+TEST_F(QtHostTest, TheFileDialogShowsAFileWithoutOpeningIt)
+{
+    TestSupport::TempDir dir;
+    const TestSupport::BlockingFile kmsg(dir.Path("kmsg"), "<6>Linux version");
+    ASSERT_TRUE(kmsg.Blocks()) << "the file system gives no leases";
+    Dialog->od_open->SetFileName(dir.Path("quest"));
+    QString type;
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        const auto& model = *dialog.findChild<QFileSystemModel*>();
+        constexpr int TypeColumn = 2;
+        const auto typeOfFile = [&] { return model.index(QString::fromStdString(dir.Path("kmsg")), TypeColumn); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return typeOfFile().isValid(); }, 10000));
+        type = typeOfFile().data().toString();
+        dialog.reject();
+    });
+    EXPECT_FALSE(Dialog->od_open->Execute());
+    EXPECT_FALSE(type.isEmpty());
+    EXPECT_FALSE(kmsg.Waited());
 }
 
 TEST_F(QtHostTest, TheColourDialogGivesTheChosenColour)
