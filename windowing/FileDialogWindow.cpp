@@ -4,8 +4,10 @@
 #include "windowing/TFileDialog.h"
 #include "windowing/TextBytes.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace Windowing {
 
@@ -33,12 +35,8 @@ FileDialogWindow::FileDialogWindow(const TFileDialog& dialog, QAbstractFileIconP
     setOption(QFileDialog::DontConfirmOverwrite, !dialog.HasOption(ofOverwritePrompt));
     setNameFilters(QtNameFilters(dialog.Filter()));
     setDefaultSuffix(m_Suffix);
-    if (dialog.IsSaveDialog())
-        return;
-    // textEdited comes before textChanged, on which Qt reads the name to
-    // choose its file in the list and to enable the Open button.
-    connect(findChild<QLineEdit*>("fileNameEdit"), &QLineEdit::textEdited, this,
-            [this](const QString& name) { SetSuffixFor(directory().absoluteFilePath(name)); });
+    if (!dialog.IsSaveDialog())
+        FollowTypedName();
 }
 
 void FileDialogWindow::Offer(const std::string& path)
@@ -60,11 +58,34 @@ void FileDialogWindow::accept()
     QFileDialog::accept();
 }
 
+void FileDialogWindow::FollowTypedName()
+{
+    // Qt's name for its name box; without it, accept() alone decides.
+    QLineEdit* nameBox = findChild<QLineEdit*>("fileNameEdit");
+    if (!nameBox)
+        return;
+    // textEdited comes before textChanged, on which Qt reads the name to
+    // choose its file in the list and to enable the Open button.
+    connect(nameBox, &QLineEdit::textEdited, this,
+            [this](const QString& name) { SetSuffixFor(directory().absoluteFilePath(name)); });
+    connect(nameBox, &QLineEdit::textChanged, this, &FileDialogWindow::EnableOpenForAFile);
+}
+
 void FileDialogWindow::SetSuffixFor(const QString& path)
 {
     const std::string name = QStringToPath(path);
     const bool withSuffix = !NamesFile(name) && NamesFile(WithDefaultExt(name, m_DefaultExt));
     setDefaultSuffix(withSuffix ? m_Suffix : QString());
+}
+
+// Qt enables Open only for a file that its name filter shows; Enter opens
+// any file, and so does the button.
+void FileDialogWindow::EnableOpenForAFile()
+{
+    auto* buttons = findChild<QDialogButtonBox*>();
+    QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+    if (open && NamesFile(QStringToPath(selectedFiles().value(0))))
+        open->setEnabled(true);
 }
 
 }  // namespace Windowing

@@ -15,7 +15,8 @@ class TFileDialog;
 // dialog here has the suffix added only to a name that is no file as it
 // stands but is one with the suffix, so an existing file without an
 // extension opens as typed. The suffix follows the name as it is typed, so
-// that the list and the Open button show the file that the name opens.
+// that the list and the Open button show the file that the name opens; the
+// button opens every file that Enter opens, also one the name filter hides.
 class FileDialogWindow : public QFileDialog {
 public:
     // `icons` must outlive the dialog: its model asks them to the end.
@@ -28,7 +29,9 @@ protected:
     void accept() override;
 
 private:
+    void FollowTypedName();
     void SetSuffixFor(const QString& path);
+    void EnableOpenForAFile();
 
     QString m_Suffix;
     std::string m_DefaultExt;

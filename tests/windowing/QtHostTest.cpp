@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -57,6 +58,11 @@ void WhenModalOpens(std::function<void(std::type_identity_t<Window>& window)> ac
 QLineEdit& NameBox(QFileDialog& dialog)
 {
     return *dialog.findChild<QLineEdit*>("fileNameEdit");
+}
+
+QPushButton& OpenButton(QFileDialog& dialog)
+{
+    return *dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
 }
 
 // Types over what the name box holds, as a person does; characters beyond
@@ -254,6 +260,7 @@ TEST_P(QtOpenDialog, OpensTheNameAsTypedOrWithTheDefaultExtension)
     SetUpOpenCases(*Dialog->od_open, dir);
     Dialog->od_open->SetFileName(dir.Path("wolf.ymb"));
     QStringList shown;
+    bool openable = false;
     QString told;
     bool stayed = false;
     WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
@@ -267,10 +274,13 @@ TEST_P(QtOpenDialog, OpensTheNameAsTypedOrWithTheDefaultExtension)
         });
         TypeName(dialog, row.typed);
         shown = dialog.selectedFiles();
+        openable = OpenButton(dialog).isEnabled();
         QTest::keyClick(&NameBox(dialog), Qt::Key_Return);
     });
     EXPECT_EQ(Dialog->od_open->Execute(), row.opened != nullptr);
     EXPECT_EQ(shown, QStringList{QString::fromStdString(dir.Path(row.opened ? row.opened : row.typed))});
+    // The Open button agrees with Enter, also for a file that the name filter hides.
+    EXPECT_EQ(openable, row.opened != nullptr);
     EXPECT_EQ(Dialog->od_open->FileName(), dir.Path(row.opened ? row.opened : "wolf.ymb"));
     EXPECT_EQ(stayed, !row.opened);
     EXPECT_EQ(told.section(u'\n', 0, 1), row.opened ? "" : QString(row.typed) + "\nFile not found.");
