@@ -1,5 +1,7 @@
 #include "windowing/FileDialogWindow.h"
 
+#include "basic/FileSystem.h"
+
 #include "windowing/FileDialogRules.h"
 #include "windowing/TFileDialog.h"
 #include "windowing/TextBytes.h"
@@ -49,6 +51,12 @@ void FileDialogWindow::Offer(const std::string& path)
 
 void FileDialogWindow::accept()
 {
+    // TFileDialog::Execute refuses a name that the program cannot keep;
+    // no question of replacing its file comes first.
+    if (acceptMode() == AcceptSave && !Basic::NameFromFileSystem(QStringToPath(selectedFiles().value(0)))) {
+        AcceptUnasked();
+        return;
+    }
     // Decided again on the name as Qt reads it: the folder may have changed
     // since the name was typed.
     if (acceptMode() == AcceptOpen) {
@@ -86,6 +94,15 @@ void FileDialogWindow::EnableOpenForAFile()
     QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
     if (open && NamesFile(QStringToPath(selectedFiles().value(0))))
         open->setEnabled(true);
+}
+
+// Accepts the chosen name without asking whether to replace its file.
+void FileDialogWindow::AcceptUnasked()
+{
+    const bool asks = !testOption(DontConfirmOverwrite);
+    setOption(DontConfirmOverwrite);
+    QFileDialog::accept();
+    setOption(DontConfirmOverwrite, !asks);
 }
 
 }  // namespace Windowing

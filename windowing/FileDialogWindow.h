@@ -32,6 +32,7 @@ private:
     void FollowTypedName();
     void SetSuffixFor(const QString& path);
     void EnableOpenForAFile();
+    void AcceptUnasked();
 
     QString m_Suffix;
     std::string m_DefaultExt;

@@ -395,6 +395,29 @@ TEST_F(QtHostTest, TheFileDialogShowsAFileWithoutOpeningIt)
     EXPECT_FALSE(kmsg.Waited());
 }
 
+// A name that the program cannot keep is refused before any question of
+// replacing the file of that name.
+TEST_F(QtHostTest, ANameThatCannotBeKeptIsRefusedBeforeAskingToReplaceItsFile)
+{
+    TestSupport::TempDir dir;
+    const QString existing = QString::fromUtf8("\xCE\xA9" "exists.quest");
+    dir.Write(existing.toStdString(), "x");
+    Dialog->sd_save->SetOptions(ofOverwritePrompt);
+    Dialog->sd_save->SetDefaultExt(".quest");
+    Dialog->sd_save->SetFileName(dir.Path("old.quest"));
+    QStringList told;
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+            told << box.text().remove(u'\n');
+            WhenModalOpens<QFileDialog>([](QFileDialog& again) { again.reject(); });
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        EnterName(dialog, existing);
+    });
+    EXPECT_FALSE(Dialog->sd_save->Execute());
+    EXPECT_EQ(told, QStringList{TFileDialog::UnusableNameMessage});
+}
+
 TEST_F(QtHostTest, TheColourDialogGivesTheChosenColour)
 {
     WhenModalOpens([](QWidget& window) {
