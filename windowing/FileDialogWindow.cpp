@@ -8,12 +8,38 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace Windowing {
 
 namespace {
+
+// Wide enough that the detail view shows name, size, type and date whole.
+constexpr QSize PreferredSize(900, 600);
+// Of the screen, what the dialog may take, leaving room for its frame.
+constexpr double MostOfScreen = 0.9;
+
+// Size, type and date as wide as what they show, the name the rest of
+// the room that is left beside a scroll bar.
+void FitColumns(QTreeView& view)
+{
+    QHeaderView& header = *view.header();
+    int details = 0;
+    for (int column = 1; column < header.count(); ++column) {
+        view.resizeColumnToContents(column);
+        details += header.sectionSize(column);
+    }
+    const int room = view.maximumViewportSize().width() - view.verticalScrollBar()->sizeHint().width();
+    header.resizeSection(0, std::max(room - details, header.minimumSectionSize()));
+}
 
 QStringList QtNameFilters(const std::string& filter)
 {
@@ -37,6 +63,8 @@ FileDialogWindow::FileDialogWindow(const TFileDialog& dialog, QAbstractFileIconP
     setOption(QFileDialog::DontConfirmOverwrite, !dialog.HasOption(ofOverwritePrompt));
     setNameFilters(QtNameFilters(dialog.Filter()));
     setDefaultSuffix(m_Suffix);
+    FitScreen();
+    FitColumnsOnLoading();
     if (!dialog.IsSaveDialog())
         FollowTypedName();
 }
@@ -64,6 +92,21 @@ void FileDialogWindow::accept()
         SetSuffixFor(selectedFiles().value(0));
     }
     QFileDialog::accept();
+}
+
+void FileDialogWindow::FitScreen()
+{
+    resize(PreferredSize.boundedTo(screen()->availableGeometry().size() * MostOfScreen));
+}
+
+// Qt gives the detail view's columns widths that cut sizes, types and
+// dates; they are fitted to what they show once a folder is read.
+void FileDialogWindow::FitColumnsOnLoading()
+{
+    auto* model = findChild<QFileSystemModel*>();
+    auto* view = findChild<QTreeView*>();
+    if (model && view)
+        connect(model, &QFileSystemModel::directoryLoaded, view, [view] { FitColumns(*view); });
 }
 
 void FileDialogWindow::FollowTypedName()

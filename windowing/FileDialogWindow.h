@@ -17,6 +17,7 @@ class TFileDialog;
 // extension opens as typed. The suffix follows the name as it is typed, so
 // that the list and the Open button show the file that the name opens; the
 // button opens every file that Enter opens, also one the name filter hides.
+// The dialog opens large, its detail columns as wide as what they show.
 class FileDialogWindow : public QFileDialog {
 public:
     // `icons` must outlive the dialog: its model asks them to the end.
@@ -29,6 +30,8 @@ protected:
     void accept() override;
 
 private:
+    void FitScreen();
+    void FitColumnsOnLoading();
     void FollowTypedName();
     void SetSuffixFor(const QString& path);
     void EnableOpenForAFile();

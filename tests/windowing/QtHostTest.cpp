@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,9 +20,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -393,6 +396,39 @@ TEST_F(QtHostTest, TheFileDialogShowsAFileWithoutOpeningIt)
     EXPECT_FALSE(Dialog->od_open->Execute());
     EXPECT_FALSE(type.isEmpty());
     EXPECT_FALSE(kmsg.Waited());
+}
+
+// The dialog opens as large as its detail view needs, within the screen,
+// the smallest the programs are for: names, sizes, types and dates show
+// whole.
+TEST_F(QtHostTest, TheFileDialogShowsItsDetailsWholeOnTheScreen)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    TestSupport::TempDir dir;
+    dir.Write("the-wolves-of-the-northern-forest.ymb", std::string(670000, 'x'));
+    dir.Write("wolf.ymb", std::string(712, 'x'));
+    std::filesystem::create_directory(dir.Path("quests"));
+    Dialog->od_open->SetFilter("Ysmeral Monster Bundle (*.ymb)|*.ymb");
+    Dialog->od_open->SetFileName(dir.Path("wolf.ymb"));
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setViewMode(QFileDialog::Detail);
+        const auto& view = *dialog.findChild<QTreeView*>();
+        const QHeaderView& header = *view.header();
+        // QTreeView hides the sizeHintForColumn that QAbstractItemView makes public.
+        const QAbstractItemView& items = view;
+        const auto whole = [&] {
+            for (int column = 0; column < header.count(); ++column) {
+                if (header.sectionSize(column) < std::max(items.sizeHintForColumn(column), header.sectionSizeHint(column)))
+                    return false;
+            }
+            return view.model()->rowCount(view.rootIndex()) == 3;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(whole, 5000));
+        EXPECT_LE(header.length(), view.viewport()->width());
+        EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+        dialog.reject();
+    });
+    EXPECT_FALSE(Dialog->od_open->Execute());
 }
 
 // A name that the program cannot keep is refused before any question of
