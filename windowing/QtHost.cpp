@@ -2,6 +2,7 @@
 
 #include "windowing/ColorValue.h"
 #include "windowing/FileDialogWindow.h"
+#include "windowing/FileKindIcons.h"
 #include "windowing/TApplication.h"
 #include "windowing/TColorDialog.h"
 #include "windowing/TFileDialog.h"
@@ -137,7 +138,8 @@ int QtHost::MessageBox(const std::string& text, const std::string& caption, int 
 
 std::optional<std::string> QtHost::ExecuteFileDialog(const TFileDialog& dialog, const std::string& offered)
 {
-    FileDialogWindow fileDialog(dialog, Application.DialogParent());
+    FileKindIcons icons;
+    FileDialogWindow fileDialog(dialog, icons, Application.DialogParent());
     if (!offered.empty())
         fileDialog.Offer(offered);
     while (fileDialog.exec() == QDialog::Accepted && !fileDialog.selectedFiles().isEmpty()) {

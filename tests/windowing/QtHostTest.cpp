@@ -3,12 +3,16 @@
 #include "OpenCases.h"
 #include "ProgramFixture.h"
 
+#include "support/BlockingFile.h"
 #include "support/TempFiles.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,9 +20,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -55,6 +61,11 @@ void WhenModalOpens(std::function<void(std::type_identity_t<Window>& window)> ac
 QLineEdit& NameBox(QFileDialog& dialog)
 {
     return *dialog.findChild<QLineEdit*>("fileNameEdit");
+}
+
+QPushButton& OpenButton(QFileDialog& dialog)
+{
+    return *dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
 }
 
 // Types over what the name box holds, as a person does; characters beyond
@@ -252,6 +263,7 @@ TEST_P(QtOpenDialog, OpensTheNameAsTypedOrWithTheDefaultExtension)
     SetUpOpenCases(*Dialog->od_open, dir);
     Dialog->od_open->SetFileName(dir.Path("wolf.ymb"));
     QStringList shown;
+    bool openable = false;
     QString told;
     bool stayed = false;
     WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
@@ -265,10 +277,13 @@ TEST_P(QtOpenDialog, OpensTheNameAsTypedOrWithTheDefaultExtension)
         });
         TypeName(dialog, row.typed);
         shown = dialog.selectedFiles();
+        openable = OpenButton(dialog).isEnabled();
         QTest::keyClick(&NameBox(dialog), Qt::Key_Return);
     });
     EXPECT_EQ(Dialog->od_open->Execute(), row.opened != nullptr);
     EXPECT_EQ(shown, QStringList{QString::fromStdString(dir.Path(row.opened ? row.opened : row.typed))});
+    // The Open button agrees with Enter, also for a file that the name filter hides.
+    EXPECT_EQ(openable, row.opened != nullptr);
     EXPECT_EQ(Dialog->od_open->FileName(), dir.Path(row.opened ? row.opened : "wolf.ymb"));
     EXPECT_EQ(stayed, !row.opened);
     EXPECT_EQ(told.section(u'\n', 0, 1), row.opened ? "" : QString(row.typed) + "\nFile not found.");
@@ -357,6 +372,86 @@ TEST_F(QtHostTest, ARefusedNameIsAskedForAgainInItsFolder)
         EXPECT_EQ(chosen, QStringList{other + "/" + omega});
         EXPECT_EQ(Dialog->sd_save->FileName(), old);
     }
+}
+
+// Qt's own dialog tells the type of a file whose name does not tell it by
+// reading the file, and a read of a file such as /proc/kmsg never returns.
+// The dialog shows a file that cannot be opened without waiting, and never
+// waits.
+TEST_F(QtHostTest, TheFileDialogShowsAFileWithoutOpeningIt)
+{
+    TestSupport::TempDir dir;
+    const TestSupport::BlockingFile kmsg(dir.Path("kmsg"), "<6>Linux version");
+    ASSERT_TRUE(kmsg.Blocks()) << "the file system gives no leases";
+    Dialog->od_open->SetFileName(dir.Path("quest"));
+    QString type;
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        const auto& model = *dialog.findChild<QFileSystemModel*>();
+        constexpr int TypeColumn = 2;
+        const auto typeOfFile = [&] { return model.index(QString::fromStdString(dir.Path("kmsg")), TypeColumn); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return typeOfFile().isValid(); }, 10000));
+        type = typeOfFile().data().toString();
+        dialog.reject();
+    });
+    EXPECT_FALSE(Dialog->od_open->Execute());
+    EXPECT_FALSE(type.isEmpty());
+    EXPECT_FALSE(kmsg.Waited());
+}
+
+// The dialog opens as large as its detail view needs, within the screen,
+// the smallest the programs are for: names, sizes, types and dates show
+// whole.
+TEST_F(QtHostTest, TheFileDialogShowsItsDetailsWholeOnTheScreen)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    TestSupport::TempDir dir;
+    dir.Write("the-wolves-of-the-northern-forest.ymb", std::string(670000, 'x'));
+    dir.Write("wolf.ymb", std::string(712, 'x'));
+    std::filesystem::create_directory(dir.Path("quests"));
+    Dialog->od_open->SetFilter("Ysmeral Monster Bundle (*.ymb)|*.ymb");
+    Dialog->od_open->SetFileName(dir.Path("wolf.ymb"));
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setViewMode(QFileDialog::Detail);
+        const auto& view = *dialog.findChild<QTreeView*>();
+        const QHeaderView& header = *view.header();
+        // QTreeView hides the sizeHintForColumn that QAbstractItemView makes public.
+        const QAbstractItemView& items = view;
+        const auto whole = [&] {
+            for (int column = 0; column < header.count(); ++column) {
+                if (header.sectionSize(column) < std::max(items.sizeHintForColumn(column), header.sectionSizeHint(column)))
+                    return false;
+            }
+            return view.model()->rowCount(view.rootIndex()) == 3;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(whole, 5000));
+        EXPECT_LE(header.length(), view.viewport()->width());
+        EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+        dialog.reject();
+    });
+    EXPECT_FALSE(Dialog->od_open->Execute());
+}
+
+// A name that the program cannot keep is refused before any question of
+// replacing the file of that name.
+TEST_F(QtHostTest, ANameThatCannotBeKeptIsRefusedBeforeAskingToReplaceItsFile)
+{
+    TestSupport::TempDir dir;
+    const QString existing = QString::fromUtf8("\xCE\xA9" "exists.quest");
+    dir.Write(existing.toStdString(), "x");
+    Dialog->sd_save->SetOptions(ofOverwritePrompt);
+    Dialog->sd_save->SetDefaultExt(".quest");
+    Dialog->sd_save->SetFileName(dir.Path("old.quest"));
+    QStringList told;
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+            told << box.text().remove(u'\n');
+            WhenModalOpens<QFileDialog>([](QFileDialog& again) { again.reject(); });
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        EnterName(dialog, existing);
+    });
+    EXPECT_FALSE(Dialog->sd_save->Execute());
+    EXPECT_EQ(told, QStringList{TFileDialog::UnusableNameMessage});
 }
 
 TEST_F(QtHostTest, TheColourDialogGivesTheChosenColour)
