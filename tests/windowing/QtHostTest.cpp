@@ -3,6 +3,7 @@
 #include "OpenCases.h"
 #include "ProgramFixture.h"
 
+#include "support/QStringPrinting.h"
 #include "support/TempFiles.h"
 
 #include <QApplication>
@@ -26,12 +27,6 @@
 #include <vector>
 
 using namespace Windowing;
-
-// For readable failures; found beside QString.
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
