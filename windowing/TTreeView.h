@@ -10,9 +10,15 @@ namespace Windowing {
 // A tree of text items with at most one selected. OnClick is its only
 // event: it fires when the person clicks with the left button; a click on
 // an item selects it first, a click elsewhere keeps the selection. Moving
-// with the keyboard fires nothing.
+// with the keyboard fires nothing; `*` opens the current line and every line
+// below it.
 class TTreeView : public TControl {
 public:
+    // At most this many levels open: an item this many levels below the top
+    // or deeper shows no mark and never opens, whether by key, click or
+    // Expand, since Qt lays out each open level one stack frame deeper.
+    static constexpr int OpenLevels = 1000;
+
     explicit TTreeView(TControl* parent);
 
     TTreeNodes& Items() { return m_Items; }
