@@ -37,9 +37,12 @@ void TreeWidget::OpenBranch(QTreeWidgetItem& item)
         (*branch)->setExpanded(true);
 }
 
-void TreeWidget::keyPressEvent(QKeyEvent* event)
+void TreeWidget::PressKey(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Asterisk && currentItem()) {
+    QTreeWidgetItem* start = selectedItems().isEmpty() ? StartingLine(event->key()) : nullptr;
+    if (start) {
+        setCurrentItem(start, 0, QItemSelectionModel::ClearAndSelect);
+    } else if (event->key() == Qt::Key_Asterisk && currentItem()) {
         OpenBranch(*currentItem());
         // Qt's tree would note every line below as open, however deep; only
         // the item view's part (type-ahead) is left to Qt.
@@ -47,6 +50,25 @@ void TreeWidget::keyPressEvent(QKeyEvent* event)
     } else {
         ClickView::keyPressEvent(event);
     }
+}
+
+QTreeWidgetItem* TreeWidget::StartingLine(int key) const
+{
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_Home: return topLevelItem(0);
+    case Qt::Key_End: return LastLineInView();
+    default: return nullptr;
+    }
+}
+
+QTreeWidgetItem* TreeWidget::LastLineInView() const
+{
+    QTreeWidgetItem* line = topLevelItem(topLevelItemCount() - 1);
+    while (line && line->isExpanded() && line->childCount() > 0)
+        line = line->child(line->childCount() - 1);
+    return line;
 }
 
 void TreeWidget::scrollTo(const QModelIndex& index, ScrollHint hint)
