@@ -144,6 +144,17 @@ void ClickTheLongLineAndWait(EventForm& f)
     QTest::qWait(QApplication::doubleClickInterval() + 200);
 }
 
+// Acts, then checks that the tree is where it was scrolled sideways before:
+// the scripted and the real click could share a fault.
+Act KeepingTheTreeSideways(Act act)
+{
+    return [act = std::move(act)](EventForm& f) {
+        const int before = Tree(f).horizontalScrollBar()->value();
+        act(f);
+        EXPECT_EQ(Tree(f).horizontalScrollBar()->value(), before);
+    };
+}
+
 void ClickBelowTheLast(QAbstractItemView& view)
 {
     ClickAt(view.viewport(), QPoint(5, view.viewport()->height() - 5));
@@ -295,8 +306,8 @@ const InputCase InputCases[] = {
     KeyInTree("Down in a tree", [](EventForm& f) { SelectTreeLine(f, f.leafA); }, "Down", {}),
     KeyInTree("* opens the current tree line and every line below it", GrandchildUnderTheTopLine, "*", {}),
     {"click a tree line scrolled sideways: the view stays", LongLineScrolledToItsEnd,
-     [](EventForm& f) { User::ClickNode(f.tree, f.leafA->Item(0)); }, ClickTheLongLineAndWait,
-     {"tree:OnClick(4,a line wider than the tree)"}},
+     KeepingTheTreeSideways([](EventForm& f) { User::ClickNode(f.tree, f.leafA->Item(0)); }),
+     KeepingTheTreeSideways(ClickTheLongLineAndWait), {"tree:OnClick(4,a line wider than the tree)"}},
     {"type into an edit", [](EventForm& f) { FocusAtEnd(f.edit); }, [](EventForm& f) { User::Type(f.edit, "15"); },
      [](EventForm&) { Keys("15"); }, {"edit:OnChange(ab1)", "edit:OnChange(ab15)"}},
     {"type a character that no byte stands for", [](EventForm& f) { FocusAtEnd(f.edit); },
