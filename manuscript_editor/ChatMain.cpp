@@ -153,14 +153,6 @@ std::string CaptionText(AChatNode& node)
     }
 }
 
-int DepthOf(const TTreeNode* item)
-{
-    int depth = 0;
-    for (; item; item = item->Parent())
-        ++depth;
-    return depth;
-}
-
 }  // namespace
 
 // Controls are created in tab order; handlers are bound last, so that
@@ -266,11 +258,10 @@ void TForm1::AddNodeToTree(AChatNode* node, TTreeNode* parent, int index)
         AChatNode* Node;
         TTreeNode* Parent;
         int Index;
-        int Depth;
     };
     if (!node)
         return;
-    std::vector<SPending> pending{{node, parent, index, DepthOf(parent)}};
+    std::vector<SPending> pending{{node, parent, index}};
     while (!pending.empty()) {
         const SPending next = pending.back();
         pending.pop_back();
@@ -281,11 +272,12 @@ void TForm1::AddNodeToTree(AChatNode* node, TTreeNode* parent, int index)
         const std::vector<SFollowUp> followUps = FollowUpsOf(next.Node);
         for (auto it = followUps.rbegin(); it != followUps.rend(); ++it) {
             if (it->Node)
-                pending.push_back({it->Node, item, it->Index, next.Depth + 1});
+                pending.push_back({it->Node, item, it->Index});
             hasChildren = hasChildren || it->Node;
         }
-        // Opening an item without children would show nothing.
-        if (hasChildren && next.Depth < ExpandedDepthLimit)
+        // Opening an item without children would show nothing; the tree
+        // opens items only down to its depth limit.
+        if (hasChildren)
             item->Expand(false);
     }
 }

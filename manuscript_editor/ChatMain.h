@@ -20,10 +20,6 @@ struct SChatTreeLink {
 // edit goes straight into the manuscript in memory; only Save writes a file.
 class TForm1 : public Windowing::TForm {
 public:
-    // Items deeper than this start collapsed: Qt cannot lay out a shown
-    // tree whose expanded levels go tens of thousands deep.
-    static constexpr int ExpandedDepthLimit = 1000;
-
     TForm1();
     ~TForm1() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 #include <functional>
@@ -16,6 +17,14 @@ public:
     using View::View;
 
     std::function<void(Item* item)> clicked;
+
+    // What the Tab key bringing the focus in does: with no current item, the
+    // first one becomes current, still unselected.
+    void TakeFocusByTab()
+    {
+        QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
+        this->focusInEvent(&event);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override

@@ -43,12 +43,6 @@ public:
             selectionKeyed();
     }
 
-    void TakeFocusByTab()
-    {
-        QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
-        focusInEvent(&event);
-    }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override { PressKey(event); }
 

@@ -15,8 +15,11 @@ class TTabSheet : public TControl {
 public:
     explicit TTabSheet(TPageControl* pageControl);
 
+    // While the sheet's page is not among the pages, its caption reads empty
+    // and setting it changes nothing.
     void SetCaption(const std::string& caption);
     std::string Caption() const;
+    // -1 while the sheet's page is not among the pages.
     int PageIndex() const;
 
 private:

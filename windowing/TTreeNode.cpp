@@ -6,8 +6,6 @@
 
 #include <QTreeWidgetItem>
 
-#include <vector>
-
 namespace Windowing {
 
 std::string TTreeNode::Text() const
@@ -42,23 +40,10 @@ TTreeNode* TTreeNode::Item(int index) const
 
 void TTreeNode::Expand(bool recursive)
 {
-    if (!recursive) {
+    if (!recursive)
         m_Item.setExpanded(true);
-        return;
-    }
-    // Level by level down, then opened from the deepest level up: while an
-    // item's parent is closed, Qt only notes that the item is open.
-    std::vector<QTreeWidgetItem*> branches{&m_Item};
-    for (std::size_t i = 0; i < branches.size(); ++i) {
-        for (int child = 0; child < branches[i]->childCount(); ++child) {
-            if (branches[i]->child(child)->childCount() > 0)
-                branches.push_back(branches[i]->child(child));
-        }
-    }
-    if (auto* tree = dynamic_cast<TreeWidget*>(m_Item.treeWidget()))
-        tree->LayOutLater();
-    for (auto item = branches.rbegin(); item != branches.rend(); ++item)
-        (*item)->setExpanded(true);
+    else if (auto* tree = dynamic_cast<TreeWidget*>(m_Item.treeWidget()))
+        tree->OpenBranch(m_Item);
 }
 
 bool TTreeNode::Expanded() const

@@ -23,7 +23,7 @@ public:
     int Count() const;
     TTreeNode* Item(int index) const;
     // Opens this item, and with `recursive` every item below it that has
-    // items of its own.
+    // items of its own, down to the levels that never open (see TTreeView).
     void Expand(bool recursive);
     bool Expanded() const;
 

@@ -1,5 +1,6 @@
 #include "windowing/TTreeNodes.h"
 
+#include "windowing/TTreeView.h"
 #include "windowing/TextBytes.h"
 
 #include <QTreeWidget>
@@ -11,17 +12,22 @@ namespace Windowing {
 
 namespace {
 
-// A tree item that carries its node.
+// A tree item that carries its node and its level, 0 at the top.
 class NodeItem : public QTreeWidgetItem {
 public:
     static constexpr int Type = QTreeWidgetItem::UserType + 1;
 
-    NodeItem(TTreeNodes& nodes, const QString& text) : QTreeWidgetItem(Type), node(*this, nodes)
+    NodeItem(TTreeNodes& nodes, const QString& text, int level)
+        : QTreeWidgetItem(Type), node(*this, nodes), level(level)
     {
         setText(0, text);
+        // Qt lays each open level out one stack frame deeper.
+        if (level >= TTreeView::OpenLevels)
+            setFlags(flags() | Qt::ItemNeverHasChildren);
     }
 
     TTreeNode node;
+    const int level;
 };
 
 }  // namespace
@@ -52,7 +58,8 @@ void TTreeNodes::TakeApart()
 
 TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const std::string& text)
 {
-    auto* item = new NodeItem(*this, BytesToQString(text));
+    const int level = parent ? static_cast<NodeItem&>(parent->QtItem()).level + 1 : 0;
+    auto* item = new NodeItem(*this, BytesToQString(text), level);
     if (parent)
         parent->QtItem().addChild(item);
     else

@@ -11,7 +11,8 @@ namespace Windowing {
 
 // The items of a tree view. Adding and clearing fire nothing and select
 // nothing; Clear leaves no item selected. Clearing, opening and destroying
-// go level by level without recursion, so a tree of any depth is safe.
+// go level by level without recursion, and no item opens that lies
+// TTreeView::OpenLevels levels down or deeper, so a tree of any depth is safe.
 class TTreeNodes {
 public:
     explicit TTreeNodes(QTreeWidget& tree) : m_Tree(tree) {}

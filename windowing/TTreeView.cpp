@@ -29,6 +29,16 @@ void TTreeView::SetIndent(int pixels)
     Tree().setIndentation(pixels);
 }
 
+void TTreeView::UserPressedKey(QKeyEvent& event)
+{
+    WidgetAs<TreeWidget>().PressKey(&event);
+}
+
+void TTreeView::UserTabbedIn()
+{
+    WidgetAs<TreeWidget>().TakeFocusByTab();
+}
+
 void TTreeView::UserClicked(TTreeNode* node)
 {
     FireUserEvent(OnClick, [this, node] {

@@ -49,11 +49,17 @@ int TabbedPages::IndexOf(const QWidget* page) const { return m_Pages->indexOf(pa
 
 void TabbedPages::SetTabText(int index, const QString& text)
 {
-    Page(index)->setProperty(CaptionProperty, text);
-    LayOut();
+    if (QWidget* page = Page(index)) {
+        page->setProperty(CaptionProperty, text);
+        LayOut();
+    }
 }
 
-QString TabbedPages::TabText(int index) const { return Page(index)->property(CaptionProperty).toString(); }
+QString TabbedPages::TabText(int index) const
+{
+    const QWidget* page = Page(index);
+    return page ? page->property(CaptionProperty).toString() : QString();
+}
 
 int TabbedPages::CurrentIndex() const { return m_Pages->currentIndex(); }
 

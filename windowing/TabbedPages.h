@@ -24,8 +24,10 @@ public:
 
     void AddPage(QWidget* page);
     int Count() const;
+    // nullptr for an index outside the pages.
     QWidget* Page(int index) const;
     int IndexOf(const QWidget* page) const;
+    // An index outside the pages changes nothing and reads an empty text.
     void SetTabText(int index, const QString& text);
     QString TabText(int index) const;
     int CurrentIndex() const;

@@ -1,9 +1,11 @@
 #include "windowing/TreeWidget.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <vector>
 
 namespace Windowing {
 
@@ -16,6 +18,57 @@ TreeWidget::TreeWidget(QWidget* parent) : ClickView(parent)
     header()->setStretchLastSection(false);
     // Only the lines in view are measured, however many the tree holds.
     header()->setResizeContentsPrecision(0);
+}
+
+void TreeWidget::OpenBranch(QTreeWidgetItem& item)
+{
+    // Level by level down, then opened from the deepest level up: while an
+    // item's parent is closed, Qt only notes that the item is open.
+    std::vector<QTreeWidgetItem*> branches{&item};
+    for (std::size_t i = 0; i < branches.size(); ++i) {
+        for (int child = 0; child < branches[i]->childCount(); ++child) {
+            QTreeWidgetItem* below = branches[i]->child(child);
+            if (below->childCount() > 0 && !(below->flags() & Qt::ItemNeverHasChildren))
+                branches.push_back(below);
+        }
+    }
+    LayOutLater();
+    for (auto branch = branches.rbegin(); branch != branches.rend(); ++branch)
+        (*branch)->setExpanded(true);
+}
+
+void TreeWidget::PressKey(QKeyEvent* event)
+{
+    QTreeWidgetItem* start = selectedItems().isEmpty() ? StartingLine(event->key()) : nullptr;
+    if (start) {
+        setCurrentItem(start, 0, QItemSelectionModel::ClearAndSelect);
+    } else if (event->key() == Qt::Key_Asterisk && currentItem()) {
+        OpenBranch(*currentItem());
+        // Qt's tree would note every line below as open, however deep; only
+        // the item view's part (type-ahead) is left to Qt.
+        QAbstractItemView::keyPressEvent(event);
+    } else {
+        ClickView::keyPressEvent(event);
+    }
+}
+
+QTreeWidgetItem* TreeWidget::StartingLine(int key) const
+{
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_Home: return topLevelItem(0);
+    case Qt::Key_End: return LastLineInView();
+    default: return nullptr;
+    }
+}
+
+QTreeWidgetItem* TreeWidget::LastLineInView() const
+{
+    QTreeWidgetItem* line = topLevelItem(topLevelItemCount() - 1);
+    while (line && line->isExpanded() && line->childCount() > 0)
+        line = line->child(line->childCount() - 1);
+    return line;
 }
 
 void TreeWidget::scrollTo(const QModelIndex& index, ScrollHint hint)

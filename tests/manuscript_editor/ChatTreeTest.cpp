@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <memory>
@@ -175,7 +177,7 @@ TEST_F(PalaveraTest, ManuscriptWithoutRootShowsNoItem)
     EXPECT_TRUE(form().GetTreeLinks().empty());
 }
 
-// The tree opens down to the depth limit; deeper items open by hand.
+// The tree opens down to its depth limit, and no deeper.
 TEST_F(PalaveraTest, DeepChainOpensInAShownWindow)
 {
     constexpr int Levels = 100000;
@@ -185,19 +187,39 @@ TEST_F(PalaveraTest, DeepChainOpensInAShownWindow)
 
     const TTreeNodes& items = form().tv_manuscript->Items();
     ASSERT_EQ(items.Count(), Levels);
-    EXPECT_TRUE(items.Item(TForm1::ExpandedDepthLimit - 1)->Expanded());
-    EXPECT_FALSE(items.Item(TForm1::ExpandedDepthLimit)->Expanded());
+    EXPECT_TRUE(items.Item(TTreeView::OpenLevels - 1)->Expanded());
+    EXPECT_FALSE(items.Item(TTreeView::OpenLevels)->Expanded());
     EXPECT_EQ(items.Item(Levels - 1)->Text(), "1: Chat Options <99999>");
 
-    // The deepest item a person can reach without opening items by hand.
-    TTreeNode* deepest = items.Item(TForm1::ExpandedDepthLimit);
+    // The deepest item a person can reach.
+    TTreeNode* deepest = items.Item(TTreeView::OpenLevels);
     User::ClickNode(form().tv_manuscript, deepest);
     EXPECT_EQ(form().GetCurrentNode(), form().FindChatNode(deepest));
-    EXPECT_EQ(form().GetCurrentNode()->GetId(), TForm1::ExpandedDepthLimit);
+    EXPECT_EQ(form().GetCurrentNode()->GetId(), TTreeView::OpenLevels);
     QApplication::processEvents();
 
     script.ExpectModal(NodeTypeDlg, [] { User::CloseBox(NodeTypeDlg); });
     User::Click(form().btn_clearmanu);
     EXPECT_EQ(items.Count(), 0);
     QApplication::processEvents();
+}
+
+// A click on the top line and `*`, which opens every line below it, by real
+// mouse and key.
+TEST_F(PalaveraTest, StarOnTheTopLineOfADeepChainOpensNoDeeper)
+{
+    constexpr int Levels = 100000;
+    form().Widget()->show();
+    Open(NpcImages::Manuscript(7, {"deep", Levels, "", 0}, NpcImages::DeepChain(Levels)));
+    QApplication::processEvents();
+    auto& tree = form().tv_manuscript->WidgetAs<QTreeWidget>();
+    const TTreeNodes& items = form().tv_manuscript->Items();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree.visualItemRect(&items.GetFirstNode()->QtItem()).center());
+    ASSERT_EQ(form().GetCurrentNode(), form().GetManuscript()->GetRootNode());
+
+    QTest::keyClick(&tree, Qt::Key_Asterisk);
+    QApplication::processEvents();
+    EXPECT_TRUE(items.Item(TTreeView::OpenLevels - 1)->Expanded());
+    EXPECT_FALSE(items.Item(TTreeView::OpenLevels)->Expanded());
 }

@@ -107,10 +107,20 @@ std::string EventForm::TreeState() const
     return std::to_string(tree->Items().Count()) + "," + (selected ? selected->Text() : "-");
 }
 
+std::string EventForm::OpenTreeLines() const
+{
+    std::string lines;
+    for (int i = 0; i < tree->Items().Count(); ++i) {
+        if (tree->Items().Item(i)->Expanded())
+            lines += (lines.empty() ? "" : "|") + tree->Items().Item(i)->Text();
+    }
+    return lines;
+}
+
 std::string EventForm::State() const
 {
     const int treeSideways = tree->WidgetAs<QTreeWidget>().horizontalScrollBar()->value();
     return edit->Text() + " / " + (check->Checked() ? "1" : "0") + " / " + Radios() + " / " + ComboState() + " / " +
-           ListState() + " / " + TreeState() + " at " + std::to_string(treeSideways) + " / " +
-           std::to_string(pages->ActivePageIndex()) + " / " + (Application.Terminated() ? "ended" : "running");
+           ListState() + " / " + TreeState() + " at " + std::to_string(treeSideways) + " open " + OpenTreeLines() +
+           " / " + std::to_string(pages->ActivePageIndex()) + " / " + (Application.Terminated() ? "ended" : "running");
 }

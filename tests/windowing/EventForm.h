@@ -40,6 +40,8 @@ public:
     std::string ComboState() const;
     std::string ListState() const;
     std::string TreeState() const;
+    // The texts of the open tree lines, top to bottom.
+    std::string OpenTreeLines() const;
     // Everything a handler could see, on one line.
     std::string State() const;
 

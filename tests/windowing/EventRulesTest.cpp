@@ -34,7 +34,20 @@ std::string Radios(const EventForm& f) { return f.Radios(); }
 std::string Combo(const EventForm& f) { return f.ComboState(); }
 std::string List(const EventForm& f) { return f.ListState(); }
 std::string Tree(const EventForm& f) { return f.TreeState(); }
+std::string OpenTreeLines(const EventForm& f) { return f.OpenTreeLines(); }
 std::string Page(const EventForm& f) { return std::to_string(f.pages->ActivePageIndex()); }
+
+// The Tab key brings the focus into the tree, with no line selected; then
+// `keys` are pressed.
+EventCase KeyAfterTabbingIntoTree(const char* rule, const char* keys, const char* expectedState)
+{
+    return {rule,
+            [keys](EventForm& f) {
+                User::TabInto(f.tree);
+                User::PressKey(f.tree, keys);
+            },
+            {}, Tree, expectedState};
+}
 
 const EventCase EventCases[] = {
     {"building the form fires nothing", [](EventForm&) {}, {}, EditText, "ab"},
@@ -150,6 +163,26 @@ const EventCase EventCases[] = {
          f.tree->Items().AddChild(f.tree->Items().AddChild(nullptr, "new"), "child");
      },
      {}, Tree, "2,-"},
+    KeyAfterTabbingIntoTree("with no tree line selected, Down selects the first line and fires nothing", "Down",
+                            "3,root"),
+    KeyAfterTabbingIntoTree("with no tree line selected, Up selects the first line", "Up", "3,root"),
+    KeyAfterTabbingIntoTree("with no tree line selected, Home selects the first line", "Home", "3,root"),
+    KeyAfterTabbingIntoTree("with no tree line selected, End selects the last line", "End", "3,b"),
+    {"a key that moves in the tree selects the line it moves to and fires nothing",
+     [](EventForm& f) {
+         User::ClickNode(f.tree, f.root);
+         f.Log.clear();
+         User::PressKey(f.tree, "Down");
+     },
+     {}, Tree, "3,a"},
+    {"* opens the current tree line and every line below it",
+     [](EventForm& f) {
+         f.tree->Items().AddChild(f.leafA, "a1");
+         User::ClickNode(f.tree, f.root);
+         f.Log.clear();
+         User::PressKey(f.tree, "*");
+     },
+     {}, OpenTreeLines, "root|a"},
     {"setting the active page fires nothing", [](EventForm& f) { f.pages->SetActivePage(f.sheets[2]); }, {}, Page,
      "2"},
     {"choosing a tab fires", [](EventForm& f) { User::ChooseTab(f.pages, f.sheets[1]); }, {"pages:OnChange(1)"},

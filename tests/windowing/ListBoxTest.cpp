@@ -2,6 +2,8 @@
 // event loop runs.
 #include "windowing/Windowing.h"
 
+#include "support/QStringPrinting.h"
+
 #include <QCoreApplication>
 #include <QListWidget>
 

@@ -4,6 +4,7 @@
 #include "windowing/Windowing.h"
 
 #include "support/DrawnLines.h"
+#include "support/QStringPrinting.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

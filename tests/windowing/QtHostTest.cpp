@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 
 #include "support/BlockingFile.h"
+#include "support/QStringPrinting.h"
 #include "support/TempFiles.h"
 
 #include <QApplication>
@@ -32,12 +33,6 @@
 #include <vector>
 
 using namespace Windowing;
-
-// For readable failures; found beside QString.
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "windowing/TabbedPages.h"
 #include "windowing/Windowing.h"
 
+#include "support/QStringPrinting.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
@@ -166,6 +168,28 @@ TEST(TabRows, ADeletedSheetTakesItsCaptionAlong)
         EXPECT_EQ(form.pages->Pages(index)->Caption(), without.pages->Pages(index)->Caption());
         EXPECT_EQ(form.TabRect(index), without.TabRect(index));
     }
+}
+
+TEST(TabRows, ATabOutsideThePagesReadsNoCaptionAndTakesNone)
+{
+    TabsForm form({"Alpha", "Beta"}, 300);
+    const QRect beta = form.TabRect(1);
+    for (const int outside : {-1, 2}) {
+        SCOPED_TRACE(outside);
+        EXPECT_EQ(form.Tabs().TabText(outside), QString());
+        form.Tabs().SetTabText(outside, "Gamma");
+    }
+    EXPECT_EQ(form.Tabs().TabText(1), "Beta");
+    EXPECT_EQ(form.TabRect(1), beta);
+
+    // A sheet whose page was taken out of the pages.
+    TTabSheet* sheet = form.pages->Pages(1);
+    sheet->Widget()->setParent(nullptr);
+    ASSERT_EQ(sheet->PageIndex(), -1);
+    EXPECT_EQ(sheet->Caption(), "");
+    sheet->SetCaption("Gamma");
+    EXPECT_EQ(form.TabCount(), 1);
+    EXPECT_EQ(form.pages->Pages(0)->Caption(), "Alpha");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "windowing/Windowing.h"
 #include "windowing/testing/ScriptedTest.h"
 
+#include "support/QStringPrinting.h"
+
 #include <QListWidget>
 #include <QString>
 

@@ -1,6 +1,8 @@
 // A tree of any depth can be filled, opened, cleared and destroyed: none of
-// it goes one stack frame per level. Every line in view can be read whole,
-// and the view keeps its place sideways while the person clicks and scrolls.
+// it goes one stack frame per level, and no line opens deeper than the
+// tree's depth limit, however the person or the program asks. Every line in
+// view can be read whole, and the view keeps its place sideways while the
+// person clicks and scrolls.
 #include "windowing/Windowing.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 using namespace Windowing;
@@ -32,13 +35,13 @@ TTreeNode* AddChain(TTreeView& tree, int depth)
     return top;
 }
 
-TEST(TreeView, AVeryDeepTreeOpensClearsAndGoes)
+TEST(TreeView, AVeryDeepTreeOpensToItsDepthLimitClearsAndGoes)
 {
     auto form = std::make_unique<TForm>();
     auto* tree = new TTreeView(form.get());
     AddChain(*tree, ChainDepth)->Expand(true);
-    EXPECT_TRUE(tree->Items().Item(ChainDepth - 2)->Expanded());
-    EXPECT_FALSE(tree->Items().Item(ChainDepth - 1)->Expanded());
+    EXPECT_TRUE(tree->Items().Item(TTreeView::OpenLevels - 1)->Expanded());
+    EXPECT_FALSE(tree->Items().Item(TTreeView::OpenLevels)->Expanded());
     tree->Items().Clear();
     EXPECT_EQ(tree->Items().Count(), 0);
     EXPECT_EQ(tree->Items().GetFirstNode(), nullptr);
@@ -64,6 +67,91 @@ TEST(TreeView, OpeningABranchOpensEveryItemBelowThatHasItems)
     EXPECT_EQ(top->Item(0), middle);
     EXPECT_EQ(tree->Items().Item(4)->Text(), "child");
 }
+
+// Ways to open a line, each on the line at the depth limit, in view.
+struct OpenCase {
+    const char* way;
+    std::function<void(TTreeView& tree, TTreeNode& line)> open;
+};
+
+void PrintTo(const OpenCase& row, std::ostream* out)
+{
+    *out << row.way;
+}
+
+QTreeWidget& View(TTreeView& tree)
+{
+    return tree.WidgetAs<QTreeWidget>();
+}
+
+// Where the line's expand mark is, in the indentation left of its text.
+QPoint MarkOf(TTreeView& tree, TTreeNode& line)
+{
+    const QRect text = View(tree).visualItemRect(&line.QtItem());
+    return {text.left() - View(tree).indentation() / 2, text.center().y()};
+}
+
+void PressOn(TTreeView& tree, TTreeNode& line, Qt::Key key)
+{
+    View(tree).setCurrentItem(&line.QtItem());
+    QTest::keyClick(&View(tree), key);
+}
+
+const OpenCase OpenCases[] = {
+    {"* on the top line",
+     [](TTreeView& tree, TTreeNode&) { PressOn(tree, *tree.Items().GetFirstNode(), Qt::Key_Asterisk); }},
+    {"* on the line", [](TTreeView& tree, TTreeNode& line) { PressOn(tree, line, Qt::Key_Asterisk); }},
+    {"Right on the line", [](TTreeView& tree, TTreeNode& line) { PressOn(tree, line, Qt::Key_Right); }},
+    {"+ on the line", [](TTreeView& tree, TTreeNode& line) { PressOn(tree, line, Qt::Key_Plus); }},
+    {"a click on its mark",
+     [](TTreeView& tree, TTreeNode& line) {
+         QTest::mouseClick(View(tree).viewport(), Qt::LeftButton, Qt::NoModifier, MarkOf(tree, line));
+     }},
+    {"Expand", [](TTreeView&, TTreeNode& line) { line.Expand(false); }},
+    {"Expand of the top line with all below",
+     [](TTreeView& tree, TTreeNode&) { tree.Items().GetFirstNode()->Expand(true); }},
+    {"Qt's expandAll", [](TTreeView& tree, TTreeNode&) { View(tree).expandAll(); }},
+};
+
+// A chain deep enough that laying it all out open overflows the stack, in a
+// shown window, open down to the line at the depth limit, which is in view.
+class DepthLimit : public ::testing::TestWithParam<OpenCase> {
+protected:
+    static constexpr int Levels = 100000;
+
+    void SetUp() override
+    {
+        form.SetClientSize(400, 300);
+        tree->SetBounds(0, 0, 400, 300);
+        AddChain(*tree, Levels);
+        for (int level = 0; level < TTreeView::OpenLevels; ++level)
+            tree->Items().Item(level)->Expand(false);
+        form.Widget()->show();
+        QApplication::processEvents();
+        QTreeWidget& view = View(*tree);
+        view.scrollToItem(&Line().QtItem());
+        QApplication::processEvents();
+        // Its mark in view too.
+        QScrollBar& sideways = *view.horizontalScrollBar();
+        sideways.setValue(sideways.value() + view.visualItemRect(&Line().QtItem()).left() - 2 * view.indentation());
+        QApplication::processEvents();
+    }
+    TTreeNode& Line() const { return *tree->Items().Item(TTreeView::OpenLevels); }
+
+    TForm form;
+    TTreeView* tree = new TTreeView(&form);
+};
+
+TEST_P(DepthLimit, NoLineBelowTheLimitOpens)
+{
+    GetParam().open(*tree, Line());
+    QApplication::processEvents();
+    EXPECT_TRUE(Line().Parent()->Expanded());
+    EXPECT_FALSE(Line().Expanded());
+    EXPECT_FALSE(Line().Item(0)->Expanded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DepthLimit, ::testing::ValuesIn(OpenCases));
 
 // A chain of items, each a level deeper, with lines as long as the tree's
 // item captions get: "1: <30 letters> <id>".

@@ -103,6 +103,27 @@ void ClickNode(EventForm& f, TTreeNode* node, Qt::KeyboardModifiers modifiers = 
     ClickAt(Tree(f).viewport(), Tree(f).visualItemRect(&node->QtItem()).center(), modifiers);
 }
 
+// The focus in the tree, on `node`, selected.
+void SelectTreeLine(EventForm& f, TTreeNode* node)
+{
+    Focus(f.tree);
+    Tree(f).setCurrentItem(&node->QtItem(), 0, QItemSelectionModel::ClearAndSelect);
+}
+
+// The focus in the tree, on its last line, with no line selected.
+void NoTreeLineSelected(EventForm& f)
+{
+    Focus(f.tree);
+    Tree(f).setCurrentItem(&f.root->Item(1)->QtItem(), 0, QItemSelectionModel::NoUpdate);
+}
+
+// "a" with a closed line of its own, the focus on the top line.
+void GrandchildUnderTheTopLine(EventForm& f)
+{
+    f.tree->Items().AddChild(f.leafA, "a1");
+    SelectTreeLine(f, f.root);
+}
+
 // A line under "a" wider than the tree, scrolled sideways to its end.
 void LongLineScrolledToItsEnd(EventForm& f)
 {
@@ -121,6 +142,17 @@ void ClickTheLongLineAndWait(EventForm& f)
     const QRect line = Tree(f).visualItemRect(&f.leafA->Item(0)->QtItem());
     ClickAt(Tree(f).viewport(), QPoint(Tree(f).viewport()->width() / 2, line.center().y()));
     QTest::qWait(QApplication::doubleClickInterval() + 200);
+}
+
+// Acts, then checks that the tree is where it was scrolled sideways before:
+// the scripted and the real click could share a fault.
+Act KeepingTheTreeSideways(Act act)
+{
+    return [act = std::move(act)](EventForm& f) {
+        const int before = Tree(f).horizontalScrollBar()->value();
+        act(f);
+        EXPECT_EQ(Tree(f).horizontalScrollBar()->value(), before);
+    };
 }
 
 void ClickBelowTheLast(QAbstractItemView& view)
@@ -168,26 +200,34 @@ void PrintTo(const InputCase& row, std::ostream* out)
     *out << row.action;
 }
 
-// Keys written like "Down" or "Ctrl+Space", pressed in the list.
-InputCase KeyInList(const char* action, Act setUp, const char* keys, Log events)
+// Keys written like "Down" or "Ctrl+Space", pressed in the list or tree.
+template <class View>
+InputCase KeyIn(View* EventForm::*view, const char* action, Act setUp, const char* keys, Log events)
 {
     const QKeyCombination key = QKeySequence::fromString(QString::fromLatin1(keys), QKeySequence::PortableText)[0];
-    return {action, std::move(setUp), [keys](EventForm& f) { User::PressKey(f.list, keys); },
+    return {action, std::move(setUp), [view, keys](EventForm& f) { User::PressKey(f.*view, keys); },
             [key](EventForm&) { Key(key.key(), key.keyboardModifiers()); }, std::move(events)};
 }
 
-// The same, after the Tab key brought the focus into the list from the
-// combo box, with no line selected.
-InputCase KeyAfterTabbingIntoList(const char* action, const char* keys, Log events)
+InputCase KeyInList(const char* action, Act setUp, const char* keys, Log events)
 {
-    const auto noneSelected = [](EventForm& f) {
-        f.list->SetItemIndex(-1);
-        Focus(f.combo);
-    };
-    const InputCase key = KeyInList(action, noneSelected, keys, std::move(events));
-    return {action, noneSelected,
-            [byUser = key.byUser](EventForm& f) {
-                User::TabInto(f.list);
+    return KeyIn(&EventForm::list, action, std::move(setUp), keys, std::move(events));
+}
+
+InputCase KeyInTree(const char* action, Act setUp, const char* keys, Log events)
+{
+    return KeyIn(&EventForm::tree, action, std::move(setUp), keys, std::move(events));
+}
+
+// The same, after the Tab key brought the focus into the view from the
+// control before it, which `setUp` focuses with no line selected in the view.
+template <class View>
+InputCase KeyAfterTabbingInto(View* EventForm::*view, Act setUp, const char* action, const char* keys, Log events)
+{
+    const InputCase key = KeyIn(view, action, setUp, keys, std::move(events));
+    return {action, setUp,
+            [view, byUser = key.byUser](EventForm& f) {
+                User::TabInto(f.*view);
                 byUser(f);
             },
             [byQt = key.byQt](EventForm& f) {
@@ -195,6 +235,21 @@ InputCase KeyAfterTabbingIntoList(const char* action, const char* keys, Log even
                 byQt(f);
             },
             key.events};
+}
+
+InputCase KeyAfterTabbingIntoList(const char* action, const char* keys, Log events)
+{
+    const auto noneSelected = [](EventForm& f) {
+        f.list->SetItemIndex(-1);
+        Focus(f.combo);
+    };
+    return KeyAfterTabbingInto(&EventForm::list, noneSelected, action, keys, std::move(events));
+}
+
+// A fresh form's tree has no line selected.
+InputCase KeyAfterTabbingIntoTree(const char* action, const char* keys, Log events)
+{
+    return KeyAfterTabbingInto(&EventForm::tree, [](EventForm& f) { Focus(f.list); }, action, keys, std::move(events));
 }
 
 const InputCase InputCases[] = {
@@ -242,9 +297,17 @@ const InputCase InputCases[] = {
     {"Ctrl+click the selected tree node", [](EventForm& f) { User::ClickNode(f.tree, f.leafA); },
      [](EventForm& f) { User::ClickNode(f.tree, f.leafA); },
      [](EventForm& f) { ClickNode(f, f.leafA, Qt::ControlModifier); }, {"tree:OnClick(3,a)"}},
+    KeyAfterTabbingIntoTree("Tab into a tree with no line selected, then Down", "Down", {}),
+    KeyAfterTabbingIntoTree("Tab into a tree with no line selected, then Up", "Up", {}),
+    KeyAfterTabbingIntoTree("Tab into a tree with no line selected, then Home", "Home", {}),
+    KeyAfterTabbingIntoTree("Tab into a tree with no line selected, then End", "End", {}),
+    KeyInTree("Down with no tree line selected selects the first line", NoTreeLineSelected, "Down", {}),
+    KeyInTree("End with no tree line selected selects the last line in view", NoTreeLineSelected, "End", {}),
+    KeyInTree("Down in a tree", [](EventForm& f) { SelectTreeLine(f, f.leafA); }, "Down", {}),
+    KeyInTree("* opens the current tree line and every line below it", GrandchildUnderTheTopLine, "*", {}),
     {"click a tree line scrolled sideways: the view stays", LongLineScrolledToItsEnd,
-     [](EventForm& f) { User::ClickNode(f.tree, f.leafA->Item(0)); }, ClickTheLongLineAndWait,
-     {"tree:OnClick(4,a line wider than the tree)"}},
+     KeepingTheTreeSideways([](EventForm& f) { User::ClickNode(f.tree, f.leafA->Item(0)); }),
+     KeepingTheTreeSideways(ClickTheLongLineAndWait), {"tree:OnClick(4,a line wider than the tree)"}},
     {"type into an edit", [](EventForm& f) { FocusAtEnd(f.edit); }, [](EventForm& f) { User::Type(f.edit, "15"); },
      [](EventForm&) { Keys("15"); }, {"edit:OnChange(ab1)", "edit:OnChange(ab15)"}},
     {"type a character that no byte stands for", [](EventForm& f) { FocusAtEnd(f.edit); },

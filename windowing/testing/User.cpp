@@ -38,6 +38,14 @@ QKeySequence KeySequence(const std::string& keys)
     return QKeySequence::fromString(QString::fromLatin1(keys), QKeySequence::PortableText);
 }
 
+// The text that a keyboard gives with the key: its character for Space,
+// digits and signs, nothing for letters (typed with Type) and other keys.
+QString TypedBy(int key)
+{
+    const QChar character = key < 0x80 ? QChar(key) : QChar();
+    return character.isPrint() && !character.isLetter() ? QString(character) : QString();
+}
+
 }  // namespace
 
 bool User::CanUse(const TForm* form, const std::string& what)
@@ -197,17 +205,21 @@ void User::TabInto(TListBox* list)
 
 void User::PressKey(TListBox* list, const std::string& keys)
 {
-    if (!CanUse(list, "a list box"))
-        return;
+    if (CanUse(list, "a list box"))
+        PressKeyIn(*list, keys);
+}
+
+template <class View>
+void User::PressKeyIn(View& view, const std::string& keys)
+{
     const QKeySequence sequence = KeySequence(keys);
     if (sequence.count() != 1) {
         ScriptHost::Report("cannot press the keys " + Quoted(keys));
         return;
     }
     const QKeyCombination key = sequence[0];
-    const QString text = key.key() == Qt::Key_Space ? QStringLiteral(" ") : QString();
-    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text);
-    list->UserPressedKey(event);
+    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers(), TypedBy(key.key()));
+    view.UserPressedKey(event);
 }
 
 void User::Type(TListBox* list, const std::string& text)
@@ -235,6 +247,18 @@ void User::ClickEmpty(TTreeView* tree)
 {
     if (CanUse(tree, "a tree view"))
         tree->UserClicked(nullptr);
+}
+
+void User::TabInto(TTreeView* tree)
+{
+    if (CanUse(tree, "a tree view"))
+        tree->UserTabbedIn();
+}
+
+void User::PressKey(TTreeView* tree, const std::string& keys)
+{
+    if (CanUse(tree, "a tree view"))
+        PressKeyIn(*tree, keys);
 }
 
 void User::ChooseTab(TPageControl* pages, TTabSheet* sheet)

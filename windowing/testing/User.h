@@ -51,6 +51,10 @@ public:
     static void Type(TListBox* list, const std::string& text);
     static void ClickNode(TTreeView* tree, TTreeNode* node);
     static void ClickEmpty(TTreeView* tree);
+    // The focus comes into the tree by the Tab key.
+    static void TabInto(TTreeView* tree);
+    // Keys written like "Down" or "*", pressed in the tree.
+    static void PressKey(TTreeView* tree, const std::string& keys);
     static void ChooseTab(TPageControl* pages, TTabSheet* sheet);
 
     static void CloseBox(TForm* form);
@@ -64,6 +68,9 @@ private:
     static void Edit(TEdit* edit, const std::string& text);
     static bool CanUse(const TControl* control, const std::string& what);
     static bool CanUse(const TForm* form, const std::string& what);
+    // Keys pressed in a list or tree that the person can use.
+    template <class View>
+    static void PressKeyIn(View& view, const std::string& keys);
 };
 
 }  // namespace Windowing::Testing
