@@ -55,7 +55,8 @@
 //         void OKBtnClick(TObject* Sender);  // SetModalResult(mrOk) or keep it 0
 //     };
 // ShowModal resets the modal result to 0, runs OnShow (a result set there closes
-// at once), then waits; a button's own modal result is set before its OnClick,
+// at once), then gives the focus (an edit that takes it selects its text, so
+// typing replaces it) and waits; a button's own modal result is set before its OnClick,
 // which may set 0 to keep the form open; the close box and Escape give mrCancel
 // (Escape only with a cancel button), Enter presses the default button.
 //

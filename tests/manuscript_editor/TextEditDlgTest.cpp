@@ -99,6 +99,7 @@ TEST_F(TextEditDlgTest, CancelAndCloseBoxKeepTheEditedText)
 {
     dialog().EditText = "old";
     script.ExpectModal(TextEditDlg, [&] {
+        User::Click(dialog().e_text);
         User::Type(dialog().e_text, "\xA7t!");
         User::PressEscape(TextEditDlg);
     });

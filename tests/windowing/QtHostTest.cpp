@@ -179,6 +179,31 @@ TEST_F(QtHostTest, AModalFormRunsUntilAButtonOrTheCloseBoxEndsIt)
     EXPECT_FALSE(Dialog->Widget()->isVisible());
 }
 
+// A dialog opens with its offered text selected, also when the text is the
+// one it held last time: what the person types replaces it.
+TEST_F(QtHostTest, TypingReplacesTheTextThatADialogOffers)
+{
+    const struct {
+        const char* offered;
+        const char* typed;
+    } openings[] = {{"wolf", "wolf2"}, {"wolf", "wolf3"}, {"wolf3", "X"}};
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.typed);
+        Dialog->edit->SetText(opening.offered);
+        WhenModalOpens([&](QWidget& window) {
+            if (!QTest::qWaitForWindowActive(&window)) {
+                ADD_FAILURE() << "the dialog never became active";
+                window.close();
+                return;
+            }
+            QTest::keyClicks(window.focusWidget(), opening.typed);
+            QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(Dialog->ShowModal(), mrOk);
+        EXPECT_EQ(Dialog->edit->Text(), opening.typed);
+    }
+}
+
 TEST_F(QtHostTest, TheSaveDialogAddsTheDefaultExtension)
 {
     TestSupport::TempDir dir;
