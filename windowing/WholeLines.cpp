@@ -28,12 +28,13 @@ QStringList WrappedLines(QString text, const QFont& font, int width)
     return lines;
 }
 
+const QChar Ellipsis(0x2026);
+
 QString WithEllipsis(QString line, const QFontMetricsF& metrics, int width)
 {
-    const QChar ellipsis(0x2026);
-    while (!line.isEmpty() && (line.endsWith(u' ') || metrics.horizontalAdvance(line + ellipsis) > width))
+    while (!line.isEmpty() && (line.endsWith(u' ') || metrics.horizontalAdvance(line + Ellipsis) > width))
         line.chop(1);
-    return line + ellipsis;
+    return line + Ellipsis;
 }
 
 }  // namespace
@@ -46,6 +47,20 @@ QString WholeLines(const QString& text, const QFont& font, int width, int maxLin
     if (lines.size() > maxLines) {
         lines.resize(maxLines);
         lines.back() = WithEllipsis(lines.back(), QFontMetricsF(font), width);
+    }
+    return lines.join(u'\n');
+}
+
+QString WholeLinesCutInTheMiddle(const QString& text, const QFont& font, int width, int maxLines)
+{
+    // Too few lines for a start, the ellipsis and an end.
+    if (maxLines < 3)
+        return WholeLines(text, font, width, maxLines);
+    QStringList lines = WrappedLines(text, font, width);
+    if (lines.size() > maxLines) {
+        const qsizetype start = maxLines / 2;
+        const qsizetype end = maxLines - start - 1;
+        lines = lines.first(start) + QStringList{Ellipsis} + lines.last(end);
     }
     return lines.join(u'\n');
 }

@@ -122,16 +122,18 @@ int WrappedHeight(const QLabel& label, const QString& text)
 
 // A long text wraps, anywhere when it has no spaces, every line whole, and
 // the box with its buttons stays on the screen, the smallest the programs
-// are for. A text too long for the screen ends with an ellipsis.
+// are for. Of a text too long for the screen, the box shows the first and
+// the last lines, with a line of an ellipsis between them.
 TEST_F(QtHostTest, AMessageBoxWrapsALongTextAndStaysOnTheScreen)
 {
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(screen.size(), QSize(800, 600)) << "the offscreen screen that CTest configures";
     const std::string level = "'" + std::string(300, '7') + "' is not a valid integer value";
+    const std::string longLevel = "'" + std::string(3000, '7') + "' is not a valid integer value";
     std::string words;
     while (words.size() < 20000)
         words += "Welcome aboard! ";
-    for (const std::string& text : {level, std::string(20000, '7'), words}) {
+    for (const std::string& text : {level, longLevel, std::string(20000, '7'), words}) {
         QString shown;
         WhenModalOpens([&](QWidget& window) {
             auto& box = static_cast<QMessageBox&>(window);
@@ -146,10 +148,20 @@ TEST_F(QtHostTest, AMessageBoxWrapsALongTextAndStaysOnTheScreen)
             ok.click();
         });
         Application.MessageBox(text, "Ysmeral Creature Editor", MB_ICONSTOP);
-        if (text == level)
-            EXPECT_EQ(shown.remove(u'\n'), QString::fromLatin1(level));
-        else
-            EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+        const QString whole = QString::fromLatin1(text);
+        if (text == level) {
+            EXPECT_EQ(shown.remove(u'\n'), whole);
+            continue;
+        }
+        const QStringList lines = shown.split(u'\n');
+        const qsizetype cut = lines.indexOf(QString(QChar(0x2026)));
+        ASSERT_GT(cut, 0) << text.size();
+        EXPECT_TRUE(whole.startsWith(lines.first(cut).join(QString()))) << text.size();
+        EXPECT_TRUE(whole.endsWith(lines.sliced(cut + 1).join(QString()))) << text.size();
+        EXPECT_GE(lines.size() - cut - 1, cut - 1) << text.size();
+        if (text == longLevel) {
+            EXPECT_TRUE(shown.remove(u'\n').endsWith(u"' is not a valid integer value"));
+        }
     }
 }
 
