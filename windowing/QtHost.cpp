@@ -68,11 +68,12 @@ QString MessageLines(const std::string& text, QMessageBox& box)
 {
     const QRect screen = box.screen()->availableGeometry();
     const int boxWidth = std::min(MessageBoxWidth, screen.width() / 2);
-    // Qt's name for the label of the box's text.
-    const QLabel& label = *box.findChild<QLabel*>("qt_msgbox_label");
-    const int width = LabelWidth(box, label, boxWidth);
-    return WholeLinesCutInTheMiddle(BytesToQString(text), label.font(), width,
-                                    LinesWithin(label.font(), screen.height() / 2));
+    // Qt's name for the label of the box's text; without it, the box's own
+    // font and width.
+    const QLabel* label = box.findChild<QLabel*>("qt_msgbox_label");
+    const QFont font = label ? label->font() : box.font();
+    const int width = label ? LabelWidth(box, *label, boxWidth) : boxWidth;
+    return WholeLinesCutInTheMiddle(BytesToQString(text), font, width, LinesWithin(font, screen.height() / 2));
 }
 
 }  // namespace

@@ -165,6 +165,44 @@ TEST_F(QtHostTest, AMessageBoxWrapsALongTextAndStaysOnTheScreen)
     }
 }
 
+// Renames the label of every message box made while it lives, as a Qt
+// that calls that label otherwise would have it.
+class MessageLabelRenamer : public QObject {
+public:
+    MessageLabelRenamer() { QApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && qobject_cast<QMessageBox*>(watched)) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->objectName() == "qt_msgbox_label")
+                child->setObjectName("renamed");
+        }
+        return false;
+    }
+};
+
+// Without a label of the name it knows, the box breaks its text in its own
+// font, no wider than half the screen, and stays on the screen.
+TEST_F(QtHostTest, AMessageBoxDoesWithoutTheNameOfItsLabel)
+{
+    const MessageLabelRenamer renamer;
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const std::string level = "'" + std::string(3000, '7') + "' is not a valid integer value";
+    QString shown;
+    WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.findChild<QLabel*>("qt_msgbox_label"), nullptr);
+        EXPECT_TRUE(screen.contains(box.frameGeometry()));
+        shown = box.text();
+        for (const QString& line : shown.split(u'\n'))
+            EXPECT_LE(box.fontMetrics().horizontalAdvance(line.trimmed()), screen.width() / 2);
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(Application.MessageBox(level, "Ysmeral Creature Editor", MB_ICONSTOP), IDOK);
+    EXPECT_TRUE(shown.remove(u'\n').endsWith(u"' is not a valid integer value"));
+}
+
 // The box breaks its text where its label wraps it, once: the lines shown
 // take the room of the message wrapped at the label's width, no more.
 TEST_F(QtHostTest, TheRefusedNameMessageTakesTheLinesItsLabelNeeds)
