@@ -11,13 +11,20 @@ namespace Windowing {
 
 namespace {
 
+// Tab stops where Qt's labels and painter put them: eight x's apart.
+QTextOption LineOption(const QFont& font)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTabStopDistance(qRound(QFontMetricsF(font).horizontalAdvance(u'x') * 8));
+    return option;
+}
+
 QStringList WrappedLines(QString text, const QFont& font, int width)
 {
     text.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+    layout.setTextOption(LineOption(font));
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -30,9 +37,20 @@ QStringList WrappedLines(QString text, const QFont& font, int width)
 
 const QChar Ellipsis(0x2026);
 
-QString WithEllipsis(QString line, const QFontMetricsF& metrics, int width)
+qreal WidthOf(const QString& line, const QFont& font)
 {
-    while (!line.isEmpty() && (line.endsWith(u' ') || metrics.horizontalAdvance(line + Ellipsis) > width))
+    QTextLayout layout(line, font);
+    layout.setTextOption(LineOption(font));
+    layout.beginLayout();
+    QTextLine laidOut = layout.createLine();
+    laidOut.setNumColumns(line.size());
+    layout.endLayout();
+    return laidOut.naturalTextWidth();
+}
+
+QString WithEllipsis(QString line, const QFont& font, int width)
+{
+    while (!line.isEmpty() && (line.back().isSpace() || WidthOf(line + Ellipsis, font) > width))
         line.chop(1);
     return line + Ellipsis;
 }
@@ -46,7 +64,7 @@ QString WholeLines(const QString& text, const QFont& font, int width, int maxLin
     QStringList lines = WrappedLines(text, font, width);
     if (lines.size() > maxLines) {
         lines.resize(maxLines);
-        lines.back() = WithEllipsis(lines.back(), QFontMetricsF(font), width);
+        lines.back() = WithEllipsis(lines.back(), font, width);
     }
     return lines.join(u'\n');
 }

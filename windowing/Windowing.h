@@ -19,8 +19,8 @@
 // Controls (new T(parent); the parent owns and destroys them; bounds in pixels of
 // the parent's client area): TEdit (Text, OnChange, SetColor, SetFontColor),
 // TLabeledEdit (+ SetLabelCaption, SetLabelPosition lpLeft/lpAbove), TLabel
-// (Caption, SetAutoSize, SetWordWrap, SetTextFit tfElideMiddle/tfWholeLines,
-// ShownText), TButton (Caption, SetModalResult,
+// (Caption, SetAutoSize, SetWordWrap, SetTextFit tfElideMiddle, ShownText; of
+// fixed size with word wrap, whole lines), TButton (Caption, SetModalResult,
 // SetDefault, SetCancel, OnClick), TCheckBox and TRadioButton (Caption, Checked,
 // OnClick), TGroupBox, TComboBox (Items(), ItemIndex, Text, OnChange), TListBox
 // (Items(), ItemIndex, OnClick), TStrings (Add, Clear, Count, Strings/[], Put),

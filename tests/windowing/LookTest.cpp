@@ -126,7 +126,6 @@ TEST(Look, ALabelOfWholeLinesEndsALongTextWithAnEllipsis)
 {
     TForm form;
     TLabel* label = AddWrappingLabel(&form, "Where to, traveller?", 8, 4, 120, 30);
-    label->SetTextFit(tfWholeLines);
     EXPECT_EQ(label->ShownText(), "Where to, traveller?");
 
     std::string words;
@@ -146,6 +145,47 @@ TEST(Look, ALabelOfWholeLinesEndsALongTextWithAnEllipsis)
             EXPECT_EQ(label->Caption(), caption);
         }
     }
+}
+
+// Every label of fixed size that wraps its text shows the lines that fit it
+// whole: a word longer than a line is broken, line feeds and tabs take
+// effect, and a text left over ends the last line shown with an ellipsis.
+TEST(Look, AFixedWrappingLabelShowsWholeLines)
+{
+    TForm form;
+    TLabel* label = AddWrappingLabel(&form, "", 24, 16, 256, 369);
+    const std::string longWord(260, 'W');
+    std::string fortyLines = "Line\t1";
+    for (int i = 2; i <= 40; ++i)
+        fortyLines += "\nLine\t" + std::to_string(i);
+    const std::string tabbed = "Name:\tTalk\nAnswer:\t\t" + std::string(60, 'a') + " done";
+    for (const std::string& caption : {longWord, fortyLines, tabbed}) {
+        label->SetCaption(caption);
+        const std::string shown = label->ShownText();
+        EXPECT_TRUE(TestSupport::DrawnWhole(*label, shown)) << shown;
+        for (const std::string& line : LinesOf(shown))
+            EXPECT_LE(TestSupport::DrawnRect(*label, line).width(), 256) << line;
+        EXPECT_EQ(label->Caption(), caption);
+    }
+
+    label->SetCaption(longWord);
+    std::string shown = label->ShownText();
+    EXPECT_GT(LinesOf(shown).size(), 1u);
+    std::erase(shown, '\n');
+    EXPECT_EQ(shown, longWord);
+
+    label->SetCaption(fortyLines);
+    shown = label->ShownText();
+    const std::vector<std::string> lines = LinesOf(shown);
+    ASSERT_LT(lines.size(), 40u);
+    EXPECT_EQ(lines[0], "Line\t1");
+    EXPECT_EQ(lines.back().back(), Ellipsis);
+    EXPECT_FALSE(TestSupport::DrawnWhole(*label, shown + "\nW")) << shown;
+
+    label->SetCaption(tabbed);
+    shown = label->ShownText();
+    std::erase(shown, '\n');
+    EXPECT_EQ(shown, tabbed.substr(0, 10) + tabbed.substr(11));
 }
 
 TEST(Look, WholeLinesOfNoLinesAreNoText)
