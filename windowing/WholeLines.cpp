@@ -55,15 +55,24 @@ QString WithEllipsis(QString line, const QFont& font, int width)
     return line + Ellipsis;
 }
 
+// Breaking a long text without spaces takes time that grows with the
+// square of its length, so only as many characters are laid out as
+// `lines` lines and one more could show at a pixel each.
+qsizetype CharactersWithin(int width, int lines)
+{
+    return static_cast<qsizetype>(lines + 1) * (std::max(width, 0) + 1);
+}
+
 }  // namespace
 
 QString WholeLines(const QString& text, const QFont& font, int width, int maxLines)
 {
     if (maxLines <= 0)
         return {};
-    QStringList lines = WrappedLines(text, font, width);
-    if (lines.size() > maxLines) {
-        lines.resize(maxLines);
+    const qsizetype laidOut = CharactersWithin(width, maxLines);
+    QStringList lines = WrappedLines(text.left(laidOut), font, width);
+    if (lines.size() > maxLines || text.size() > laidOut) {
+        lines.resize(std::min<qsizetype>(lines.size(), maxLines));
         lines.back() = WithEllipsis(lines.back(), font, width);
     }
     return lines.join(u'\n');
@@ -74,13 +83,14 @@ QString WholeLinesCutInTheMiddle(const QString& text, const QFont& font, int wid
     // Too few lines for a start, the ellipsis and an end.
     if (maxLines < 3)
         return WholeLines(text, font, width, maxLines);
-    QStringList lines = WrappedLines(text, font, width);
-    if (lines.size() > maxLines) {
-        const qsizetype start = maxLines / 2;
-        const qsizetype end = maxLines - start - 1;
-        lines = lines.first(start) + QStringList{Ellipsis} + lines.last(end);
-    }
-    return lines.join(u'\n');
+    const qsizetype laidOut = CharactersWithin(width, maxLines);
+    const QStringList start = WrappedLines(text.left(laidOut), font, width);
+    if (start.size() <= maxLines && text.size() <= laidOut)
+        return start.join(u'\n');
+    const QStringList end = text.size() <= laidOut ? start : WrappedLines(text.right(laidOut), font, width);
+    const qsizetype startLines = maxLines / 2;
+    const qsizetype endLines = std::min<qsizetype>(end.size(), maxLines - startLines - 1);
+    return (start.mid(0, startLines) + QStringList{Ellipsis} + end.mid(end.size() - endLines)).join(u'\n');
 }
 
 int LinesWithin(const QFont& font, int height)

@@ -17,8 +17,15 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <sstream>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -186,6 +193,50 @@ TEST(Look, AFixedWrappingLabelShowsWholeLines)
     shown = label->ShownText();
     std::erase(shown, '\n');
     EXPECT_EQ(shown, tabbed.substr(0, 10) + tabbed.substr(11));
+}
+
+namespace {
+
+// Runs `work`; when it takes longer than a person would wait, ends the test
+// program, so that a regression fails instead of hanging.
+template <class Work>
+void WithinSeconds(int seconds, const char* what, Work work)
+{
+    const std::jthread watchdog([seconds, what](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        wake.wait_for(lock, stop, std::chrono::seconds(seconds), [] { return false; });
+        if (!stop.stop_requested()) {
+            std::fprintf(stderr, "%s took longer than %d seconds\n", what, seconds);
+            std::_Exit(EXIT_FAILURE);
+        }
+    });
+    work();
+}
+
+}  // namespace
+
+// A note or a message of a million characters without a space, as a broken
+// file or a long paste could give, shows at once.
+TEST(Look, AHugeTextWithoutSpacesShowsAtOnce)
+{
+    TForm form;
+    TLabel* label = AddWrappingLabel(&form, "", 8, 16, 145, 441);
+    const std::string digits(1000000, '7');
+    const std::string message = "'" + digits + "' is not a valid integer value";
+    std::string shown;
+    QString cut;
+    WithinSeconds(20, "laying out a million characters", [&] {
+        label->SetCaption(digits);
+        shown = label->ShownText();
+        cut = WholeLinesCutInTheMiddle(QString::fromLatin1(message), QApplication::font(), 300, 20);
+    });
+    EXPECT_TRUE(TestSupport::DrawnWhole(*label, shown));
+    EXPECT_EQ(shown.back(), Ellipsis);
+    EXPECT_EQ(cut.count(u'\n'), 19);
+    EXPECT_TRUE(cut.startsWith(u"'777"));
+    EXPECT_TRUE(cut.remove(u'\n').endsWith(u"7' is not a valid integer value"));
 }
 
 TEST(Look, WholeLinesOfNoLinesAreNoText)
