@@ -280,7 +280,6 @@ void TForm1::CreateNodePages()
 void TForm1::CreateChatOptionsPage()
 {
     l_chatoptionstext = AddWrappingLabel(tb_chatoptions, "NPC Talk String", 8, 4, 209, 33);
-    l_chatoptionstext->SetTextFit(tfWholeLines);
     btn_chatoptionssetnpctext = AddButton(tb_chatoptions, "Set NPC Talk String", 221, 4, 108, 21);
     TEdit** edits[] = {&e_chatanswer0, &e_chatanswer1, &e_chatanswer2,
                        &e_chatanswer3, &e_chatanswer4, &e_chatanswer5};

@@ -63,14 +63,18 @@ int LabelWidth(QMessageBox& box, const QLabel& label, int boxWidth)
 
 // The text of a message box broken into lines as wide as its label, so Qt
 // wraps it no further, and no more lines than half the screen's height
-// holds, so the box and its buttons stay on the screen.
+// holds, so the box and its buttons stay on the screen. A longer text keeps
+// its start and its end.
 QString MessageLines(const std::string& text, QMessageBox& box)
 {
     const QRect screen = box.screen()->availableGeometry();
-    // Qt's name for the label of the box's text.
-    const QLabel& label = *box.findChild<QLabel*>("qt_msgbox_label");
-    const int width = LabelWidth(box, label, std::min(MessageBoxWidth, screen.width() / 2));
-    return WholeLines(BytesToQString(text), label.font(), width, LinesWithin(label.font(), screen.height() / 2));
+    const int boxWidth = std::min(MessageBoxWidth, screen.width() / 2);
+    // Qt's name for the label of the box's text; without it, the box's own
+    // font and width.
+    const QLabel* label = box.findChild<QLabel*>("qt_msgbox_label");
+    const QFont font = label ? label->font() : box.font();
+    const int width = label ? LabelWidth(box, *label, boxWidth) : boxWidth;
+    return WholeLinesCutInTheMiddle(BytesToQString(text), font, width, LinesWithin(font, screen.height() / 2));
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ void TApplication::Run()
 {
     if (!m_MainForm || m_Terminated)
         return;
+    m_MainForm->FocusOnOpening();
     Host().Run(*m_MainForm);
 }
 

@@ -4,6 +4,8 @@
 #include "windowing/TextBytes.h"
 #include "windowing/TypedText.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <climits>
@@ -49,10 +51,22 @@ void TEdit::SetFontColor(TColor color)
     LineEdit().setPalette(palette);
 }
 
+void TEdit::SelectAll()
+{
+    LineEdit().selectAll();
+}
+
 void TEdit::UserEdited(const QString& text)
 {
     TakeTypedText(LineEdit(), text);
     FireUserEvent(OnChange);
+}
+
+void TEdit::UserTabbedIn()
+{
+    // Qt's line edit selects its text when the focus comes by Tab.
+    QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&LineEdit(), &event);
 }
 
 }  // namespace Windowing

@@ -16,6 +16,10 @@ namespace Windowing {
 // and when the program sets a different text: then synchronously, before
 // SetText returns. Setting the same text fires nothing. A text the program
 // sets shows from its start.
+//
+// The focus that comes from the keyboard (Tab, Shift+Tab, a shortcut), or
+// with the form as it opens, selects the whole text, so that typing
+// replaces it; a click puts the caret where it is.
 class TEdit : public TControl {
 public:
     explicit TEdit(TControl* parent);
@@ -28,10 +32,13 @@ public:
     TNotifyEvent OnChange;
 
 private:
+    friend class TForm;
     friend class Testing::User;
     QLineEdit& LineEdit() const;
+    void SelectAll();
     // The person changed the text to `text`.
     void UserEdited(const QString& text);
+    void UserTabbedIn();
 };
 
 }  // namespace Windowing

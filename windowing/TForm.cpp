@@ -4,6 +4,7 @@
 #include "windowing/FormWindow.h"
 #include "windowing/TApplication.h"
 #include "windowing/TButton.h"
+#include "windowing/TEdit.h"
 #include "windowing/THost.h"
 #include "windowing/TextBytes.h"
 
@@ -16,15 +17,22 @@ constexpr int FrameWidth = 8;
 constexpr int FrameHeight = 27;
 constexpr int MenuBarHeight = 19;
 
-TButton* FindButton(const TComponent& owner, const QWidget* widget)
+// The control of `owner` or of its children whose widget is `widget`.
+template <class Control>
+Control* FindControl(const TComponent& owner, const QWidget* widget)
 {
     for (TComponent* component : owner.Components()) {
-        if (auto* button = dynamic_cast<TButton*>(component); button && button->Widget() == widget)
-            return button;
-        if (TButton* found = FindButton(*component, widget))
+        if (auto* control = dynamic_cast<Control*>(component); control && control->Widget() == widget)
+            return control;
+        if (Control* found = FindControl<Control>(*component, widget))
             return found;
     }
     return nullptr;
+}
+
+bool CanTakeFocus(const QWidget& widget, const QWidget& window)
+{
+    return widget.focusPolicy() != Qt::NoFocus && widget.isEnabled() && widget.isVisibleTo(&window);
 }
 
 bool Usable(const TButton* button)
@@ -116,8 +124,10 @@ TModalResult TForm::ShowModal()
     Application.PushModal(*this);
     try {
         FireEvent(OnShow);
-        if (m_ModalResult == mrNone)
+        if (m_ModalResult == mrNone) {
+            FocusOnOpening();
             Application.Host().RunModal(*this);
+        }
     } catch (...) {
         Application.PopModal(*this);
         throw;
@@ -165,7 +175,31 @@ void TForm::UserPressedEscape()
 TButton* TForm::FocusedButton() const
 {
     const QWidget* focus = Widget()->focusWidget();
-    return focus ? FindButton(*this, focus) : nullptr;
+    return focus ? FindControl<TButton>(*this, focus) : nullptr;
+}
+
+QWidget* TForm::OpeningFocus() const
+{
+    QWidget& window = *Widget();
+    QWidget* focus = window.focusWidget();
+    if (focus && CanTakeFocus(*focus, window))
+        return focus;
+    for (QWidget* next = window.nextInFocusChain(); next != &window; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && !next->focusProxy() && CanTakeFocus(*next, window))
+            return next;
+    }
+    return nullptr;
+}
+
+void TForm::FocusOnOpening()
+{
+    QWidget* focus = OpeningFocus();
+    if (!focus)
+        return;
+    // A window not yet shown keeps it for when it is.
+    focus->setFocus(Qt::ActiveWindowFocusReason);
+    if (TEdit* edit = FindControl<TEdit>(*this, focus))
+        edit->SelectAll();
 }
 
 void TForm::PressEnter()

@@ -59,6 +59,7 @@ public:
     TButton* CancelButton() const { return m_CancelButton; }
 
 private:
+    friend class TApplication;
     friend class TButton;
     friend class TMainMenu;
     friend class FormWindow;
@@ -70,6 +71,11 @@ private:
     void ApplySize();
     FormWindow& Window() const;
     TButton* FocusedButton() const;
+    // As the form opens, the control that had the focus when it closed, or
+    // else the first that the Tab key reaches, takes the focus; an edit
+    // selects its whole text.
+    void FocusOnOpening();
+    QWidget* OpeningFocus() const;
 
     // User actions, from Qt or from test helpers.
     void UserClosed();

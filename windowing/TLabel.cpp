@@ -16,31 +16,35 @@ namespace {
 // A label shortened in the middle keeps this far from its parent's right edge.
 constexpr int ParentEdgeGap = 4;
 
-// The Qt label of a TLabel: draws its text shortened as its fit asks.
+// The Qt label of a TLabel: draws its text shortened as its size and fit ask.
 class LabelWidget : public QLabel {
 public:
     using QLabel::QLabel;
 
     TTextFit fit = tfClip;
+    bool autoSize = true;
+
+    bool ShowsWholeLines() const { return wordWrap() && !autoSize; }
 
     QString ShownText() const
     {
-        switch (fit) {
-        case tfElideMiddle: return fontMetrics().elidedText(text(), Qt::ElideMiddle, ShownWidth());
-        case tfWholeLines: return FittingLines();
-        default: return text();
-        }
+        if (ShowsWholeLines())
+            return FittingLines();
+        if (fit == tfElideMiddle)
+            return fontMetrics().elidedText(text(), Qt::ElideMiddle, ShownWidth());
+        return text();
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        if (fit == tfClip) {
+        if (!ShowsWholeLines() && fit == tfClip) {
             QLabel::paintEvent(event);
             return;
         }
+        const int tabs = ShowsWholeLines() ? Qt::TextExpandTabs : 0;
         QPainter painter(this);
-        style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(),
+        style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()) | tabs, palette(), isEnabled(),
                               ShownText(), foregroundRole());
     }
 
@@ -78,7 +82,8 @@ void TLabel::SetCaption(const std::string& caption)
 
 void TLabel::SetAutoSize(bool autoSize)
 {
-    m_AutoSize = autoSize;
+    WidgetAs<LabelWidget>().autoSize = autoSize;
+    Widget()->update();
     FitToText();
 }
 
@@ -106,9 +111,9 @@ void TLabel::StateChanged()
 
 void TLabel::FitToText()
 {
-    if (!m_AutoSize)
+    auto& label = WidgetAs<LabelWidget>();
+    if (!label.autoSize)
         return;
-    QLabel& label = WidgetAs<QLabel>();
     if (label.wordWrap())
         label.resize(label.width(), label.heightForWidth(label.width()));
     else

@@ -6,7 +6,7 @@
 
 namespace Windowing {
 
-// How a label shows a caption that does not fit it.
+// How a label without word wrap shows a caption that does not fit it.
 enum TTextFit {
     // Cut off where the label ends.
     tfClip,
@@ -14,15 +14,16 @@ enum TTextFit {
     // end stay in view. A label that sizes itself to its text is shortened
     // where it would pass its parent's right edge.
     tfElideMiddle,
-    // The lines that fit the label's height whole, wrapped at its width
-    // (between words where it can, anywhere else); when text is left over,
-    // the last line shown ends with an ellipsis.
-    tfWholeLines,
 };
 
 // A fixed text, shown as plain text (no markup, no accelerator keys). By
 // default the label sizes itself to its text; with word wrap it keeps its
 // width and takes the height its text needs.
+//
+// A label of fixed size with word wrap shows the lines that fit its height
+// whole, wrapped at its width (between words where it can, anywhere else),
+// with its line feeds and tabs; when text is left over, the last line shown
+// ends with an ellipsis.
 class TLabel : public TControl {
 public:
     explicit TLabel(TControl* parent);
@@ -41,7 +42,6 @@ private:
     void FitToText();
 
     std::string m_Caption;
-    bool m_AutoSize = true;
 };
 
 }  // namespace Windowing

@@ -11,13 +11,20 @@ namespace Windowing {
 
 namespace {
 
+// Tab stops where Qt's labels and painter put them: eight x's apart.
+QTextOption LineOption(const QFont& font)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTabStopDistance(qRound(QFontMetricsF(font).horizontalAdvance(u'x') * 8));
+    return option;
+}
+
 QStringList WrappedLines(QString text, const QFont& font, int width)
 {
     text.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+    layout.setTextOption(LineOption(font));
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -28,12 +35,32 @@ QStringList WrappedLines(QString text, const QFont& font, int width)
     return lines;
 }
 
-QString WithEllipsis(QString line, const QFontMetricsF& metrics, int width)
+const QChar Ellipsis(0x2026);
+
+qreal WidthOf(const QString& line, const QFont& font)
 {
-    const QChar ellipsis(0x2026);
-    while (!line.isEmpty() && (line.endsWith(u' ') || metrics.horizontalAdvance(line + ellipsis) > width))
+    QTextLayout layout(line, font);
+    layout.setTextOption(LineOption(font));
+    layout.beginLayout();
+    QTextLine laidOut = layout.createLine();
+    laidOut.setNumColumns(line.size());
+    layout.endLayout();
+    return laidOut.naturalTextWidth();
+}
+
+QString WithEllipsis(QString line, const QFont& font, int width)
+{
+    while (!line.isEmpty() && (line.back().isSpace() || WidthOf(line + Ellipsis, font) > width))
         line.chop(1);
-    return line + ellipsis;
+    return line + Ellipsis;
+}
+
+// Breaking a long text without spaces takes time that grows with the
+// square of its length, so only as many characters are laid out as
+// `lines` lines and one more could show at a pixel each.
+qsizetype CharactersWithin(int width, int lines)
+{
+    return static_cast<qsizetype>(lines + 1) * (std::max(width, 0) + 1);
 }
 
 }  // namespace
@@ -42,12 +69,28 @@ QString WholeLines(const QString& text, const QFont& font, int width, int maxLin
 {
     if (maxLines <= 0)
         return {};
-    QStringList lines = WrappedLines(text, font, width);
-    if (lines.size() > maxLines) {
-        lines.resize(maxLines);
-        lines.back() = WithEllipsis(lines.back(), QFontMetricsF(font), width);
+    const qsizetype laidOut = CharactersWithin(width, maxLines);
+    QStringList lines = WrappedLines(text.left(laidOut), font, width);
+    if (lines.size() > maxLines || text.size() > laidOut) {
+        lines.resize(std::min<qsizetype>(lines.size(), maxLines));
+        lines.back() = WithEllipsis(lines.back(), font, width);
     }
     return lines.join(u'\n');
+}
+
+QString WholeLinesCutInTheMiddle(const QString& text, const QFont& font, int width, int maxLines)
+{
+    // Too few lines for a start, the ellipsis and an end.
+    if (maxLines < 3)
+        return WholeLines(text, font, width, maxLines);
+    const qsizetype laidOut = CharactersWithin(width, maxLines);
+    const QStringList start = WrappedLines(text.left(laidOut), font, width);
+    if (start.size() <= maxLines && text.size() <= laidOut)
+        return start.join(u'\n');
+    const QStringList end = text.size() <= laidOut ? start : WrappedLines(text.right(laidOut), font, width);
+    const qsizetype startLines = maxLines / 2;
+    const qsizetype endLines = std::min<qsizetype>(end.size(), maxLines - startLines - 1);
+    return (start.mid(0, startLines) + QStringList{Ellipsis} + end.mid(end.size() - endLines)).join(u'\n');
 }
 
 int LinesWithin(const QFont& font, int height)

@@ -11,6 +11,12 @@ namespace Windowing {
 // ellipsis.
 QString WholeLines(const QString& text, const QFont& font, int width, int maxLines);
 
+// `text` broken into lines as WholeLines breaks it. Of a text that takes
+// more than `maxLines` lines, the first and the last lines, with a line of
+// an ellipsis between them: `maxLines` lines in all, so that both the start
+// and the end of the text show.
+QString WholeLinesCutInTheMiddle(const QString& text, const QFont& font, int width, int maxLines);
+
 // How many lines of `font` Qt draws whole in `height` pixels.
 int LinesWithin(const QFont& font, int height);
 

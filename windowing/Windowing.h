@@ -19,8 +19,8 @@
 // Controls (new T(parent); the parent owns and destroys them; bounds in pixels of
 // the parent's client area): TEdit (Text, OnChange, SetColor, SetFontColor),
 // TLabeledEdit (+ SetLabelCaption, SetLabelPosition lpLeft/lpAbove), TLabel
-// (Caption, SetAutoSize, SetWordWrap, SetTextFit tfElideMiddle/tfWholeLines,
-// ShownText), TButton (Caption, SetModalResult,
+// (Caption, SetAutoSize, SetWordWrap, SetTextFit tfElideMiddle, ShownText; of
+// fixed size with word wrap, whole lines), TButton (Caption, SetModalResult,
 // SetDefault, SetCancel, OnClick), TCheckBox and TRadioButton (Caption, Checked,
 // OnClick), TGroupBox, TComboBox (Items(), ItemIndex, Text, OnChange), TListBox
 // (Items(), ItemIndex, OnClick), TStrings (Add, Clear, Count, Strings/[], Put),
@@ -55,7 +55,8 @@
 //         void OKBtnClick(TObject* Sender);  // SetModalResult(mrOk) or keep it 0
 //     };
 // ShowModal resets the modal result to 0, runs OnShow (a result set there closes
-// at once), then waits; a button's own modal result is set before its OnClick,
+// at once), then gives the focus (an edit that takes it selects its text, so
+// typing replaces it) and waits; a button's own modal result is set before its OnClick,
 // which may set 0 to keep the form open; the close box and Escape give mrCancel
 // (Escape only with a cancel button), Enter presses the default button.
 //

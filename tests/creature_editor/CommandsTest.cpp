@@ -394,6 +394,24 @@ TEST_F(Commands, ShortcutsRunTheirCommands)
     User::PressShortCut(&f, "Ctrl+A");
 }
 
+// Copy Current opens with the offered name selected, every time: the name
+// typed replaces it.
+TEST_F(Commands, CopyCurrentTakesTheNameTyped)
+{
+    TFaunwrightForm& f = form();
+    OpenBundle("start.ymb", StartFile());
+    ClickCreature("wolf");
+    for (const char* name : {"wolf2", "wolf3"}) {
+        script.ExpectModal(NewMonsterDlg, [name] {
+            User::Type(NewMonsterDlg->le_itemdataname, name);
+            User::PressEnter(NewMonsterDlg);
+        });
+        User::PressShortCut(&f, "F7");
+        EXPECT_EQ(CurrentName(), name);
+    }
+    EXPECT_EQ(BundleNames(f.GetMonsterBundle()), (Names{"Wolf", "bat", "rat", "wolf", "wolf2", "wolf3"}));
+}
+
 // Closing the window deletes the bundle and every pointer into it.
 TEST_F(Commands, ClosingDeletesTheBundle)
 {

@@ -1,9 +1,13 @@
 #include "manuscript_editor/TEDlgUnit.h"
 #include "windowing/testing/ScriptedTest.h"
 
+#include "support/DrawnLines.h"
+
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace Windowing;
 using Windowing::Testing::User;
@@ -99,6 +103,7 @@ TEST_F(TextEditDlgTest, CancelAndCloseBoxKeepTheEditedText)
 {
     dialog().EditText = "old";
     script.ExpectModal(TextEditDlg, [&] {
+        User::Click(dialog().e_text);
         User::Type(dialog().e_text, "\xA7t!");
         User::PressEscape(TextEditDlg);
     });
@@ -111,4 +116,45 @@ TEST_F(TextEditDlgTest, CancelAndCloseBoxKeepTheEditedText)
         User::CloseBox(TextEditDlg);
     });
     EXPECT_EQ(dialog().ShowModal(), mrCancel);
+}
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+// The preview shows the lines it holds whole: a word longer than a line is
+// broken, and a text left over ends the last line shown with an ellipsis.
+TEST_F(TextEditDlgTest, ThePreviewShowsWholeLines)
+{
+    std::string fortyLines = "Line 1";
+    for (int i = 2; i <= 40; ++i)
+        fortyLines += "\xA7n\xA7tLine " + std::to_string(i);
+    const std::string longWord(260, 'W');
+    dialog().EditText = fortyLines;
+    script.ExpectModal(TextEditDlg, [&] {
+        const TLabel& preview = *dialog().l_textview;
+        std::string shown = preview.ShownText();
+        EXPECT_TRUE(TestSupport::DrawnWhole(preview, shown)) << shown;
+        EXPECT_FALSE(TestSupport::DrawnWhole(preview, shown + "\nW")) << shown;
+        EXPECT_EQ(LinesOf(shown)[1], "\tLine 2");
+        EXPECT_EQ(shown.back(), '\x85');
+
+        User::Paste(dialog().e_text, longWord);
+        shown = preview.ShownText();
+        for (const std::string& line : LinesOf(shown))
+            EXPECT_LE(TestSupport::DrawnRect(preview, line).width(), preview.Width()) << line;
+        std::erase(shown, '\n');
+        EXPECT_EQ(shown, longWord);
+        User::PressEnter(TextEditDlg);
+    });
+    EXPECT_EQ(dialog().ShowModal(), mrOk);
 }

@@ -11,15 +11,19 @@
 
 namespace TestSupport {
 
-// Whether `lines` (parted by line feeds), laid out as Qt draws them from the
-// top left of the label's contents, end inside its contents.
-inline bool DrawnWhole(const Windowing::TLabel& label, const std::string& lines)
+// Where Qt draws `lines` (parted by line feeds, tabs expanded) from the top
+// left of the label's contents.
+inline QRect DrawnRect(const Windowing::TLabel& label, const std::string& lines)
 {
     const QWidget& widget = *label.Widget();
-    const QRect contents = widget.contentsRect();
-    const QRect drawn = widget.fontMetrics().boundingRect(contents, Qt::AlignLeft | Qt::AlignTop,
-                                                          Windowing::BytesToQString(lines));
-    return drawn.bottom() <= contents.bottom();
+    return widget.fontMetrics().boundingRect(widget.contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs,
+                                             Windowing::BytesToQString(lines));
+}
+
+// Whether `lines`, drawn so, end inside the label's contents.
+inline bool DrawnWhole(const Windowing::TLabel& label, const std::string& lines)
+{
+    return DrawnRect(label, lines).bottom() <= label.Widget()->contentsRect().bottom();
 }
 
 }  // namespace TestSupport

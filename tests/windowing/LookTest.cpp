@@ -18,8 +18,15 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <sstream>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -127,7 +134,6 @@ TEST(Look, ALabelOfWholeLinesEndsALongTextWithAnEllipsis)
 {
     TForm form;
     TLabel* label = AddWrappingLabel(&form, "Where to, traveller?", 8, 4, 120, 30);
-    label->SetTextFit(tfWholeLines);
     EXPECT_EQ(label->ShownText(), "Where to, traveller?");
 
     std::string words;
@@ -147,6 +153,91 @@ TEST(Look, ALabelOfWholeLinesEndsALongTextWithAnEllipsis)
             EXPECT_EQ(label->Caption(), caption);
         }
     }
+}
+
+// Every label of fixed size that wraps its text shows the lines that fit it
+// whole: a word longer than a line is broken, line feeds and tabs take
+// effect, and a text left over ends the last line shown with an ellipsis.
+TEST(Look, AFixedWrappingLabelShowsWholeLines)
+{
+    TForm form;
+    TLabel* label = AddWrappingLabel(&form, "", 24, 16, 256, 369);
+    const std::string longWord(260, 'W');
+    std::string fortyLines = "Line\t1";
+    for (int i = 2; i <= 40; ++i)
+        fortyLines += "\nLine\t" + std::to_string(i);
+    const std::string tabbed = "Name:\tTalk\nAnswer:\t\t" + std::string(60, 'a') + " done";
+    for (const std::string& caption : {longWord, fortyLines, tabbed}) {
+        label->SetCaption(caption);
+        const std::string shown = label->ShownText();
+        EXPECT_TRUE(TestSupport::DrawnWhole(*label, shown)) << shown;
+        for (const std::string& line : LinesOf(shown))
+            EXPECT_LE(TestSupport::DrawnRect(*label, line).width(), 256) << line;
+        EXPECT_EQ(label->Caption(), caption);
+    }
+
+    label->SetCaption(longWord);
+    std::string shown = label->ShownText();
+    EXPECT_GT(LinesOf(shown).size(), 1u);
+    std::erase(shown, '\n');
+    EXPECT_EQ(shown, longWord);
+
+    label->SetCaption(fortyLines);
+    shown = label->ShownText();
+    const std::vector<std::string> lines = LinesOf(shown);
+    ASSERT_LT(lines.size(), 40u);
+    EXPECT_EQ(lines[0], "Line\t1");
+    EXPECT_EQ(lines.back().back(), Ellipsis);
+    EXPECT_FALSE(TestSupport::DrawnWhole(*label, shown + "\nW")) << shown;
+
+    label->SetCaption(tabbed);
+    shown = label->ShownText();
+    std::erase(shown, '\n');
+    EXPECT_EQ(shown, tabbed.substr(0, 10) + tabbed.substr(11));
+}
+
+namespace {
+
+// Runs `work`; when it takes longer than a person would wait, ends the test
+// program, so that a regression fails instead of hanging.
+template <class Work>
+void WithinSeconds(int seconds, const char* what, Work work)
+{
+    const std::jthread watchdog([seconds, what](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        wake.wait_for(lock, stop, std::chrono::seconds(seconds), [] { return false; });
+        if (!stop.stop_requested()) {
+            std::fprintf(stderr, "%s took longer than %d seconds\n", what, seconds);
+            std::_Exit(EXIT_FAILURE);
+        }
+    });
+    work();
+}
+
+}  // namespace
+
+// A note or a message of a million characters without a space, as a broken
+// file or a long paste could give, shows at once.
+TEST(Look, AHugeTextWithoutSpacesShowsAtOnce)
+{
+    TForm form;
+    TLabel* label = AddWrappingLabel(&form, "", 8, 16, 145, 441);
+    const std::string digits(1000000, '7');
+    const std::string message = "'" + digits + "' is not a valid integer value";
+    std::string shown;
+    QString cut;
+    WithinSeconds(20, "laying out a million characters", [&] {
+        label->SetCaption(digits);
+        shown = label->ShownText();
+        cut = WholeLinesCutInTheMiddle(QString::fromLatin1(message), QApplication::font(), 300, 20);
+    });
+    EXPECT_TRUE(TestSupport::DrawnWhole(*label, shown));
+    EXPECT_EQ(shown.back(), Ellipsis);
+    EXPECT_EQ(cut.count(u'\n'), 19);
+    EXPECT_TRUE(cut.startsWith(u"'777"));
+    EXPECT_TRUE(cut.remove(u'\n').endsWith(u"7' is not a valid integer value"));
 }
 
 TEST(Look, WholeLinesOfNoLinesAreNoText)

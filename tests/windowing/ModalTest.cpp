@@ -99,6 +99,21 @@ TEST_F(ProgramTest, EveryShowStartsWithModalResultZeroAndKeepsTheControls)
     EXPECT_EQ(Dialog->edit->Text(), "kept");
 }
 
+class MainForm : public Testing::ScriptedTest {};
+
+// The main form opens as a dialog does.
+TEST_F(MainForm, OpensWithTheTextOfItsFocusedEditSelected)
+{
+    Application.CreateForm(Dialog);
+    Dialog->edit->SetText("offered");
+    script.ExpectRun([] {
+        User::Type(Dialog->edit, "typed");
+        User::CloseBox(Dialog);
+    });
+    Application.Run();
+    EXPECT_EQ(Dialog->edit->Text(), "typed");
+}
+
 TEST_F(ProgramTest, MessageBoxesComeInTheOrderTheProgramAsks)
 {
     Dialog->MessageOnShow = "Loading";

@@ -128,16 +128,18 @@ int WrappedHeight(const QLabel& label, const QString& text)
 
 // A long text wraps, anywhere when it has no spaces, every line whole, and
 // the box with its buttons stays on the screen, the smallest the programs
-// are for. A text too long for the screen ends with an ellipsis.
+// are for. Of a text too long for the screen, the box shows the first and
+// the last lines, with a line of an ellipsis between them.
 TEST_F(QtHostTest, AMessageBoxWrapsALongTextAndStaysOnTheScreen)
 {
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(screen.size(), QSize(800, 600)) << "the offscreen screen that CTest configures";
     const std::string level = "'" + std::string(300, '7') + "' is not a valid integer value";
+    const std::string longLevel = "'" + std::string(3000, '7') + "' is not a valid integer value";
     std::string words;
     while (words.size() < 20000)
         words += "Welcome aboard! ";
-    for (const std::string& text : {level, std::string(20000, '7'), words}) {
+    for (const std::string& text : {level, longLevel, std::string(20000, '7'), words}) {
         QString shown;
         WhenModalOpens([&](QWidget& window) {
             auto& box = static_cast<QMessageBox&>(window);
@@ -152,11 +154,59 @@ TEST_F(QtHostTest, AMessageBoxWrapsALongTextAndStaysOnTheScreen)
             ok.click();
         });
         Application.MessageBox(text, "Ysmeral Creature Editor", MB_ICONSTOP);
-        if (text == level)
-            EXPECT_EQ(shown.remove(u'\n'), QString::fromLatin1(level));
-        else
-            EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+        const QString whole = QString::fromLatin1(text);
+        if (text == level) {
+            EXPECT_EQ(shown.remove(u'\n'), whole);
+            continue;
+        }
+        const QStringList lines = shown.split(u'\n');
+        const qsizetype cut = lines.indexOf(QString(QChar(0x2026)));
+        ASSERT_GT(cut, 0) << text.size();
+        EXPECT_TRUE(whole.startsWith(lines.first(cut).join(QString()))) << text.size();
+        EXPECT_TRUE(whole.endsWith(lines.sliced(cut + 1).join(QString()))) << text.size();
+        EXPECT_GE(lines.size() - cut - 1, cut - 1) << text.size();
+        if (text == longLevel) {
+            EXPECT_TRUE(shown.remove(u'\n').endsWith(u"' is not a valid integer value"));
+        }
     }
+}
+
+// Renames the label of every message box made while it lives, as a Qt
+// that calls that label otherwise would have it.
+class MessageLabelRenamer : public QObject {
+public:
+    MessageLabelRenamer() { QApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && qobject_cast<QMessageBox*>(watched)) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->objectName() == "qt_msgbox_label")
+                child->setObjectName("renamed");
+        }
+        return false;
+    }
+};
+
+// Without a label of the name it knows, the box breaks its text in its own
+// font, no wider than half the screen, and stays on the screen.
+TEST_F(QtHostTest, AMessageBoxDoesWithoutTheNameOfItsLabel)
+{
+    const MessageLabelRenamer renamer;
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const std::string level = "'" + std::string(3000, '7') + "' is not a valid integer value";
+    QString shown;
+    WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.findChild<QLabel*>("qt_msgbox_label"), nullptr);
+        EXPECT_TRUE(screen.contains(box.frameGeometry()));
+        shown = box.text();
+        for (const QString& line : shown.split(u'\n'))
+            EXPECT_LE(box.fontMetrics().horizontalAdvance(line.trimmed()), screen.width() / 2);
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(Application.MessageBox(level, "Ysmeral Creature Editor", MB_ICONSTOP), IDOK);
+    EXPECT_TRUE(shown.remove(u'\n').endsWith(u"' is not a valid integer value"));
 }
 
 // The box breaks its text where its label wraps it, once: the lines shown
@@ -183,6 +233,31 @@ TEST_F(QtHostTest, AModalFormRunsUntilAButtonOrTheCloseBoxEndsIt)
     EXPECT_EQ(Dialog->ShowModal(), mrCancel);
     EXPECT_EQ(Dialog->Log, (std::vector<std::string>{"show(0)", "ok(1)", "show(0)", "show(0)", "cancel"}));
     EXPECT_FALSE(Dialog->Widget()->isVisible());
+}
+
+// A dialog opens with its offered text selected, also when the text is the
+// one it held last time: what the person types replaces it.
+TEST_F(QtHostTest, TypingReplacesTheTextThatADialogOffers)
+{
+    const struct {
+        const char* offered;
+        const char* typed;
+    } openings[] = {{"wolf", "wolf2"}, {"wolf", "wolf3"}, {"wolf3", "X"}};
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.typed);
+        Dialog->edit->SetText(opening.offered);
+        WhenModalOpens([&](QWidget& window) {
+            if (!QTest::qWaitForWindowActive(&window)) {
+                ADD_FAILURE() << "the dialog never became active";
+                window.close();
+                return;
+            }
+            QTest::keyClicks(window.focusWidget(), opening.typed);
+            QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(Dialog->ShowModal(), mrOk);
+        EXPECT_EQ(Dialog->edit->Text(), opening.typed);
+    }
 }
 
 TEST_F(QtHostTest, TheSaveDialogAddsTheDefaultExtension)

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -187,6 +188,50 @@ void ChooseFromMenuBar(EventForm& f, TMenuItem* menu, TMenuItem* item)
 
 void Nothing(EventForm&) {}
 
+// The edit holds the focus as the form closes.
+void ClosedWithTheFocusInTheEdit(EventForm& f)
+{
+    Focus(f.edit);
+    f.Widget()->hide();
+    // The offscreen platform keeps a hidden window as the active one, and
+    // then does not activate it when it shows again; another window taking
+    // the focus puts that right, as a window manager does.
+    QWidget other;
+    other.show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+}
+
+// The form opens modally through the script host, the person types "15"
+// and closes it.
+void OpenAndTypeByUser(EventForm& f)
+{
+    Testing::ScriptHost opening;
+    opening.ExpectModal(&f, [&f] {
+        User::Type(f.edit, "15");
+        User::CloseBox(&f);
+    });
+    f.ShowModal();
+}
+
+// The same through the Qt host, with real keys once the window is active;
+// a watchdog closes a window that never gets there.
+void OpenAndTypeByQt(EventForm& f)
+{
+    THost* previous = Application.SetHost(nullptr);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QApplication::activeWindow() == f.Widget() && QApplication::focusWidget()) {
+            poll.stop();
+            Keys("15");
+            f.Widget()->close();
+        }
+    });
+    poll.start(5);
+    QTimer::singleShot(5000, f.Widget(), [&f] { f.Widget()->close(); });
+    f.ShowModal();
+    Application.SetHost(previous);
+}
+
 struct InputCase {
     const char* action;
     Act setUp;  // before both, untimed: its events are not compared
@@ -310,6 +355,32 @@ const InputCase InputCases[] = {
      KeepingTheTreeSideways(ClickTheLongLineAndWait), {"tree:OnClick(4,a line wider than the tree)"}},
     {"type into an edit", [](EventForm& f) { FocusAtEnd(f.edit); }, [](EventForm& f) { User::Type(f.edit, "15"); },
      [](EventForm&) { Keys("15"); }, {"edit:OnChange(ab1)", "edit:OnChange(ab15)"}},
+    {"Shift+Tab into an edit selects its text: typing replaces it", [](EventForm& f) { Focus(f.check); },
+     [](EventForm& f) {
+         User::TabInto(f.edit);
+         User::Type(f.edit, "15");
+     },
+     [](EventForm&) {
+         Key(Qt::Key_Backtab, Qt::ShiftModifier);
+         Keys("15");
+     },
+     {"edit:OnChange(1)", "edit:OnChange(15)"}},
+    {"a click in an edit selects nothing: typing adds to the text",
+     [](EventForm& f) {
+         Focus(f.check);
+         Key(Qt::Key_Backtab, Qt::ShiftModifier);
+     },
+     [](EventForm& f) {
+         User::Click(f.edit);
+         User::Type(f.edit, "15");
+     },
+     [](EventForm& f) {
+         Click(f.edit);
+         Keys("15");
+     },
+     {"edit:OnChange(ab1)", "edit:OnChange(ab15)"}},
+    {"a form that opens with the focus in an edit selects its text: typing replaces it",
+     ClosedWithTheFocusInTheEdit, OpenAndTypeByUser, OpenAndTypeByQt, {"edit:OnChange(1)", "edit:OnChange(15)"}},
     {"type a character that no byte stands for", [](EventForm& f) { FocusAtEnd(f.edit); },
      [](EventForm& f) { User::Type(f.edit, "\xE9?"); }, [](EventForm&) { Keys("é\u0142"); },
      {"edit:OnChange(ab\xE9)", "edit:OnChange(ab\xE9?)"}},

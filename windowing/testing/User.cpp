@@ -82,6 +82,15 @@ bool User::CanUse(const TControl* control, const std::string& what)
     return true;
 }
 
+std::string User::TypedOver(const TEdit& edit, const std::string& typed)
+{
+    const QLineEdit& line = edit.LineEdit();
+    std::string text = edit.Text();
+    if (line.hasSelectedText())
+        return text.replace(line.selectionStart(), line.selectedText().size(), typed);
+    return text + typed;
+}
+
 void User::Edit(TEdit* edit, const std::string& text)
 {
     edit->LineEdit().setText(BytesToQString(text));
@@ -93,7 +102,7 @@ void User::Type(TEdit* edit, const std::string& text)
     if (!CanUse(edit, "an edit"))
         return;
     for (char character : text)
-        Edit(edit, edit->Text() + character);
+        Edit(edit, TypedOver(*edit, std::string(1, character)));
 }
 
 void User::Paste(TEdit* edit, const std::string& text)
@@ -108,9 +117,24 @@ void User::Backspace(TEdit* edit, int count)
         return;
     for (int i = 0; i < count && !edit->Text().empty(); ++i) {
         std::string text = edit->Text();
-        text.pop_back();
+        if (edit->LineEdit().hasSelectedText())
+            text = TypedOver(*edit, "");
+        else
+            text.pop_back();
         Edit(edit, text);
     }
+}
+
+void User::TabInto(TEdit* edit)
+{
+    if (CanUse(edit, "an edit"))
+        edit->UserTabbedIn();
+}
+
+void User::Click(TEdit* edit)
+{
+    if (CanUse(edit, "an edit"))
+        edit->LineEdit().end(false);
 }
 
 void User::Type(TComboBox* combo, const std::string& text)

@@ -27,12 +27,19 @@ namespace Windowing::Testing {
 // is disabled or hidden) changes nothing and is reported to the script host.
 class User {
 public:
-    // One change per character (byte), appended at the end.
+    // One change per character (byte): the first replaces the selected
+    // text, if the edit has any; the others follow it, at the end.
     static void Type(TEdit* edit, const std::string& text);
     // Replaces the whole text at once: one change, none when it is the same.
     static void Paste(TEdit* edit, const std::string& text);
-    // Deletes the last characters one by one, one change each.
+    // Deletes the selected text, if the edit has any, else the last
+    // character; one change each.
     static void Backspace(TEdit* edit, int count = 1);
+    // The focus comes into the edit by the Tab key: its text is selected.
+    static void TabInto(TEdit* edit);
+    // A click after the end of the text: the caret goes there, nothing is
+    // selected.
+    static void Click(TEdit* edit);
     static void Type(TComboBox* combo, const std::string& text);
     static void Pick(TComboBox* combo, int index);
 
@@ -66,6 +73,9 @@ public:
 private:
     // The person changed the edit's text to `text`.
     static void Edit(TEdit* edit, const std::string& text);
+    // The edit's text after `typed` is typed: in place of the selected
+    // part, or at the end when nothing is selected.
+    static std::string TypedOver(const TEdit& edit, const std::string& typed);
     static bool CanUse(const TControl* control, const std::string& what);
     static bool CanUse(const TForm* form, const std::string& what);
     // Keys pressed in a list or tree that the person can use.
