@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace Windowing;
+using TestSupport::LinesOf;
 using Windowing::Testing::User;
 
 namespace {
@@ -117,19 +117,6 @@ TEST_F(TextEditDlgTest, CancelAndCloseBoxKeepTheEditedText)
     });
     EXPECT_EQ(dialog().ShowModal(), mrCancel);
 }
-
-namespace {
-
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-}  // namespace
 
 // The preview shows the lines it holds whole: a word longer than a line is
 // broken, and a text left over ends the last line shown with an ellipsis.

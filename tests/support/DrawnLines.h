@@ -7,7 +7,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -24,6 +26,16 @@ inline QRect DrawnRect(const Windowing::TLabel& label, const std::string& lines)
 inline bool DrawnWhole(const Windowing::TLabel& label, const std::string& lines)
 {
     return DrawnRect(label, lines).bottom() <= label.Widget()->contentsRect().bottom();
+}
+
+// The lines of a shown text, parted by line feeds.
+inline std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 }  // namespace TestSupport

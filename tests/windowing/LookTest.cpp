@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <sstream>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -32,6 +31,7 @@
 #include <gtest/gtest.h>
 
 using namespace Windowing;
+using TestSupport::LinesOf;
 
 namespace {
 
@@ -94,15 +94,6 @@ TEST(Look, WrappingLabelKeepsItsBoundsWhateverItsText)
 namespace {
 
 constexpr char Ellipsis = '\x85';
-
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 int WidthOf(const std::string& text)
 {
