@@ -132,9 +132,15 @@ bool CBinFile::Close()
     return ok;
 }
 
+// Asks the stream for no byte past the size the file had when opened: a
+// file that states less than it gives (such as one under /proc) would
+// otherwise be read on, or wait, for bytes it never stated.
 bool CBinFile::Fill()
 {
-    const std::size_t got = std::fread(m_Buffer.get(), 1, BufferSize, Handle);
+    const auto unread = std::max<std::int64_t>(Size - m_Fetched, 0);
+    const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(unread, BufferSize));
+    const std::size_t got = wanted > 0 ? std::fread(m_Buffer.get(), 1, wanted, Handle) : 0;
+    m_Fetched += static_cast<std::int64_t>(got);
     m_ReadNext = m_Buffer.get();
     m_ReadEnd = m_ReadNext + got;
     return got > 0;

@@ -16,9 +16,11 @@ namespace Basic {
 // path is a name of the programs (see FileSystemName). Only a regular file
 // is read.
 //
-// Reading never goes past the end of the file: a short read, a negative
-// string length, or a length or count that cannot fit in the rest of the file
-// marks the file as failed, and the bytes that are not there read as zero.
+// Reading never goes past the end of the file, which is the size the file
+// had when it was opened: a short read, a read of more than is left, a
+// negative string length, or a length or count that cannot fit in the rest
+// of the file marks the file as failed, and the bytes that are not there
+// read as zero.
 // Writing goes through CSafeSave; any byte that is not written marks the file
 // as failed, and Close answers whether the whole file reached its target.
 class CBinFile {
@@ -113,6 +115,8 @@ private:
     bool m_Writing = false;
     bool m_Failed = false;
     std::int64_t m_Position = 0;
+    // Bytes taken from the stream so far.
+    std::int64_t m_Fetched = 0;
     // The bytes read ahead, or written behind; kept for the next file when
     // this one is done with it.
     std::unique_ptr<char[]> m_Buffer;

@@ -69,6 +69,16 @@ TEST(BinFile, ReadPastTheEndGivesZeroAndFails)
     EXPECT_EQ(file.ReadInt(), 0);
 }
 
+TEST(BinFile, ReadingStopsAtTheSizeTheFileStates)
+{
+    CBinFile file("/proc/self/status", "rb");
+    ASSERT_TRUE(file.IsOpen());
+    ASSERT_EQ(file.Size, 0);
+    EXPECT_EQ(file.ReadInt(), 0);
+    EXPECT_TRUE(file.Failed());
+    EXPECT_EQ(file.GetRemaining(), 0);
+}
+
 TEST(BinFile, ReadStringFollowsTheStepRule)
 {
     TempDir dir;

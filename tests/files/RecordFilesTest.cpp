@@ -9,6 +9,7 @@
 #include "support/ByteBuilder.h"
 #include "support/GuardedFifo.h"
 #include "support/TempFiles.h"
+#include "support/WatchedReads.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@
 #include <random>
 #include <set>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using Basic::EFileResult;
 
@@ -124,6 +128,14 @@ void ExpectPipeRefused(const FileUse& use)
     EXPECT_TRUE(std::filesystem::is_fifo(pipe.Path()));
 }
 
+bool CanOpen(const char* path)
+{
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0)
+        close(fd);
+    return fd >= 0;
+}
+
 // "bücher€/bäumé" in Windows-1252, as the programs hold it, and in UTF-8, as
 // the file system names it.
 const char* const Name = "b\xFC" "cher\x80/b\xE4um\xE9";
@@ -187,6 +199,27 @@ TEST(RecordFiles, ADocumentFileHoldsItsDocumentAndNothingAfterIt)
         for (const RecordFile& other : Files) {
             if (other.sample && &other != &file) {
                 EXPECT_EQ(load(file, Sample(other)), EFileResult::Failed) << other.sample;
+            }
+        }
+    }
+}
+
+// Files of /proc state a size of 0 and give more. /proc/kmsg, which root may
+// open, waits for the kernel's next message and takes it from the kernel's log.
+TEST(RecordFiles, AFileIsReadNoFurtherThanTheSizeItStates)
+{
+    std::vector<const char*> paths = {"/proc/self/status", "/proc/version"};
+    if (CanOpen("/proc/kmsg"))
+        paths.push_back("/proc/kmsg");
+    for (const RecordFile& file : Files) {
+        for (const char* path : paths) {
+            SCOPED_TRACE(std::string(file.kind) + " from " + path);
+            EFileResult result = EFileResult::Done;
+            const TestSupport::WatchedReads watched = TestSupport::WatchReads([&] { result = file.load(path); });
+            EXPECT_EQ(result, EFileResult::Failed);
+            EXPECT_FALSE(watched.waited);
+            if (watched.reads >= 0) {
+                EXPECT_EQ(watched.reads, 0);
             }
         }
     }
