@@ -259,6 +259,16 @@ TEST(Look, ALineWithATabBreaksAtItsDrawnWidth)
     }
 }
 
+// Of a text left over, the last line shown keeps as much as fits before
+// the ellipsis, its tab measured to the tab stop.
+TEST(Look, TheEllipsisEndsALineWithATabAsLateAsItFits)
+{
+    TForm form;
+    const int width = TabStop() + Advance("Talk\x85") + 1;
+    TLabel* label = AddWrappingLabel(&form, "Name:\tTalk about the ferry", 0, 0, width, 20);
+    EXPECT_EQ(label->ShownText(), "Name:\tTalk\x85");
+}
+
 namespace {
 
 // Runs `work`; when it takes longer than a person would wait, ends the test
