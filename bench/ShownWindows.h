@@ -22,14 +22,20 @@ inline void ShowEverything()
 }
 
 // Times `window` beside `plain` in every iteration, each until Qt is done
-// with it; the window's time is the benchmark's. The counters plain_ms and
-// x_plain give the plain widget's time per iteration and the window's over it.
-inline void TimeBeside(benchmark::State& state, const std::function<void()>& window, const std::function<void()>& plain)
+// with it, after `reset`, untimed, if given; the window's time is the
+// benchmark's. The counters plain_ms and x_plain give the plain widget's
+// time per iteration and the window's over it.
+inline void TimeBeside(benchmark::State& state, const std::function<void()>& window, const std::function<void()>& plain,
+                       const std::function<void()>& reset = {})
 {
     using Clock = std::chrono::steady_clock;
     double windowSeconds = 0;
     double plainSeconds = 0;
     for (auto _ : state) {
+        if (reset) {
+            reset();
+            ShowEverything();
+        }
         const auto start = Clock::now();
         window();
         ShowEverything();

@@ -4,15 +4,19 @@
 //
 // Tree: 100,000 nodes; clear, add them depth first, open every node.
 // List: 100,000 lines; clear, add them one by one (plain Qt: addItems).
+// `*`: on the top line of a chain 100,000 levels deep, which opens down to
+// the depth limit; plain Qt: the same widget leaving `*` to Qt.
 // Counter x_plain: the layer's time over plain Qt's.
 
 #include "ShownWindows.h"
 
+#include "windowing/TreeWidget.h"
 #include "windowing/Windowing.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -151,8 +155,67 @@ void BM_ListFill(benchmark::State& state)
         state.SkipWithError("the lists differ");
 }
 
+constexpr int ChainDepth = 100000;
+
+// The tree view's widget with `*` left to Qt.
+class QtStarTree : public TreeWidget {
+public:
+    using TreeWidget::TreeWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { QTreeWidget::keyPressEvent(event); }
+};
+
+// A chain of plain items, closed, flagged below the depth limit as the tree
+// view's own items are.
+QTreeWidgetItem* AddChain(QTreeWidget& tree, int depth)
+{
+    auto* top = new QTreeWidgetItem(&tree, QStringList{"top"});
+    QTreeWidgetItem* last = top;
+    for (int level = 1; level < depth; ++level) {
+        last = new QTreeWidgetItem(last, QStringList{"level"});
+        if (level >= TTreeView::OpenLevels)
+            last->setFlags(last->flags() | Qt::ItemNeverHasChildren);
+    }
+    return top;
+}
+
+void PressStar(QTreeWidget& tree)
+{
+    QKeyEvent star(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, "*");
+    QApplication::sendEvent(&tree, &star);
+}
+
+void BM_StarOnADeepChain(benchmark::State& state)
+{
+    TForm form;
+    form.SetClientSize(400, 300);
+    auto* tree = new TTreeView(&form);
+    tree->SetBounds(0, 0, 400, 300);
+    TTreeNode* last = tree->Items().AddChild(nullptr, "top");
+    for (int level = 1; level < ChainDepth; ++level)
+        last = tree->Items().AddChild(last, "level");
+    auto& layer = tree->WidgetAs<QTreeWidget>();
+    layer.setCurrentItem(layer.topLevelItem(0));
+    form.Widget()->show();
+
+    QtStarTree plain(nullptr);
+    plain.resize(400, 300);
+    plain.setCurrentItem(AddChain(plain, ChainDepth));
+    plain.show();
+
+    const auto closeBoth = [&] {
+        layer.collapseAll();
+        plain.collapseAll();
+    };
+    Bench::TimeBeside(state, [&] { PressStar(layer); }, [&] { PressStar(plain); }, closeBoth);
+    if (!tree->Items().Item(TTreeView::OpenLevels - 1)->Expanded())
+        state.SkipWithError("the chain did not open");
+}
+
 BENCHMARK(BM_TreeRebuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ListFill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StarOnADeepChain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

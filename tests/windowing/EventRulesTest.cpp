@@ -168,6 +168,13 @@ const EventCase EventCases[] = {
     KeyAfterTabbingIntoTree("with no tree line selected, Up selects the first line", "Up", "3,root"),
     KeyAfterTabbingIntoTree("with no tree line selected, Home selects the first line", "Home", "3,root"),
     KeyAfterTabbingIntoTree("with no tree line selected, End selects the last line", "End", "3,b"),
+    {"after a click on empty tree space with no line selected, End selects the last line",
+     [](EventForm& f) {
+         User::ClickEmpty(f.tree);
+         f.Log.clear();
+         User::PressKey(f.tree, "End");
+     },
+     {}, Tree, "3,b"},
     {"a key that moves in the tree selects the line it moves to and fires nothing",
      [](EventForm& f) {
          User::ClickNode(f.tree, f.root);

@@ -12,11 +12,14 @@
 #include <QScreen>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QtMath>
 
 #include <chrono>
 #include <condition_variable>
@@ -185,6 +188,85 @@ TEST(Look, AFixedWrappingLabelShowsWholeLines)
     shown = label->ShownText();
     std::erase(shown, '\n');
     EXPECT_EQ(shown, tabbed.substr(0, 10) + tabbed.substr(11));
+}
+
+namespace {
+
+// Where text after a tab starts, as Qt's labels draw tabs: eight x's apart.
+int TabStop()
+{
+    return qRound(QFontMetricsF(QApplication::font()).horizontalAdvance(u'x') * 8);
+}
+
+// How far `text` reaches, to the next whole pixel.
+int Advance(const std::string& text)
+{
+    const QString shown = QString::fromLatin1(text).replace(u'\x85', QChar(0x2026));
+    return qCeil(QFontMetricsF(QApplication::font()).horizontalAdvance(shown));
+}
+
+// The first column from `from` on where text leaves ink, on an image whose
+// bottom right corner is left blank.
+int FirstInkColumn(const QImage& image, int from)
+{
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    for (int x = from; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background)
+                return x;
+        }
+    }
+    return -1;
+}
+
+// The first column where `text`, drawn from `x` in the form's font, leaves ink.
+int InkStartOf(const QString& text, int x)
+{
+    QImage image(x + 100, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(QApplication::font());
+    painter.drawText(QPointF(x, 20), text);
+    return FirstInkColumn(image, 0);
+}
+
+}  // namespace
+
+TEST(Look, TextAfterATabIsDrawnFromTheTabStop)
+{
+    TForm form;
+    TLabel* label = AddWrappingLabel(&form, "Name:\tTalk", 0, 0, 200, 40);
+    const QImage drawn = label->Widget()->grab().toImage();
+    EXPECT_EQ(FirstInkColumn(drawn, Advance("Name:")), InkStartOf("Talk", TabStop()));
+}
+
+// A line with a tab breaks where the text after the tab, drawn from the
+// tab stop, would pass the label's edge: no sooner and no later.
+TEST(Look, ALineWithATabBreaksAtItsDrawnWidth)
+{
+    const int talkEnd = TabStop() + Advance("Talk");
+    const struct {
+        int width;
+        const char* shown;
+    } cases[] = {
+        {talkEnd + 1, "Name:\tTalk \nabout"},
+        {talkEnd - 1, "Name:\t\nTalk about"},
+    };
+    TForm form;
+    for (const auto& row : cases) {
+        TLabel* label = AddWrappingLabel(&form, "Name:\tTalk about", 0, 0, row.width, 60);
+        EXPECT_EQ(label->ShownText(), row.shown) << row.width;
+    }
+}
+
+// Of a text left over, the last line shown keeps as much as fits before
+// the ellipsis, its tab measured to the tab stop.
+TEST(Look, TheEllipsisEndsALineWithATabAsLateAsItFits)
+{
+    TForm form;
+    const int width = TabStop() + Advance("Talk\x85") + 1;
+    TLabel* label = AddWrappingLabel(&form, "Name:\tTalk about the ferry", 0, 0, width, 20);
+    EXPECT_EQ(label->ShownText(), "Name:\tTalk\x85");
 }
 
 namespace {

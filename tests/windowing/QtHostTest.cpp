@@ -28,11 +28,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <ostream>
 #include <type_traits>
 #include <vector>
 
 using namespace Windowing;
+
+void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << "x" << size.height();
+}
 
 namespace {
 
@@ -499,6 +506,32 @@ TEST_F(QtHostTest, TheFileDialogShowsItsDetailsWholeOnTheScreen)
         dialog.reject();
     });
     EXPECT_FALSE(Dialog->od_open->Execute());
+}
+
+// The screens CTest runs this test on, and the size the file dialog opens
+// at on each: 900 by 600, or on a smaller screen 90% of it.
+struct ScreenCase {
+    QSize screen;
+    QSize dialog;
+};
+
+const ScreenCase ScreenCases[] = {
+    {{800, 600}, {720, 540}},
+    {{1920, 1080}, {900, 600}},
+};
+
+TEST_F(QtHostTest, TheFileDialogOpensAtItsSizeOrMostOfASmallerScreen)
+{
+    const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
+    const auto* row = std::ranges::find(ScreenCases, screen, &ScreenCase::screen);
+    ASSERT_NE(row, std::end(ScreenCases)) << "a screen that CTest configures, not " << testing::PrintToString(screen);
+    QSize opened;
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        opened = dialog.size();
+        dialog.reject();
+    });
+    EXPECT_FALSE(Dialog->od_open->Execute());
+    EXPECT_EQ(opened, row->dialog);
 }
 
 // A name that the program cannot keep is refused before any question of

@@ -348,6 +348,7 @@ const InputCase InputCases[] = {
     KeyAfterTabbingIntoTree("Tab into a tree with no line selected, then End", "End", {}),
     KeyInTree("Down with no tree line selected selects the first line", NoTreeLineSelected, "Down", {}),
     KeyInTree("End with no tree line selected selects the last line in view", NoTreeLineSelected, "End", {}),
+    KeyInTree("End after a click on empty tree space", [](EventForm& f) { ClickBelowTheLast(Tree(f)); }, "End", {}),
     KeyInTree("Down in a tree", [](EventForm& f) { SelectTreeLine(f, f.leafA); }, "Down", {}),
     KeyInTree("* opens the current tree line and every line below it", GrandchildUnderTheTopLine, "*", {}),
     {"click a tree line scrolled sideways: the view stays", LongLineScrolledToItsEnd,
