@@ -42,5 +42,11 @@ while [ $# -gt 0 ]; do
   shift
 done
 
+# A folder built by another user, such as root, cannot be built in again.
+if [ -e "$folder" ] && [ -n "$(find -H "$folder" ! -writable -print -quit 2>/dev/null)" ]; then
+  whole=$(realpath -m "$folder")
+  echo "Cannot write in the build folder $whole (was it built as root?); remove it as root, for example: sudo rm -rf $whole" >&2
+  exit 1
+fi
 cmake -S . -B "$folder" "${options[@]}" >/dev/null
 cmake --build "$folder" "${jobs[@]}" "${targets[@]}"
