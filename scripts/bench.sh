@@ -14,8 +14,11 @@ results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 for bench in build-bench/bench/*_bench; do
   echo "== $(basename "$bench")"
-  "$bench" | tee -a "$results"
+  "$bench" 2>&1 | tee -a "$results" | sed '/Library was built as DEBUG/d'
 done
+if grep -q 'Library was built as DEBUG' "$results"; then
+  echo "(Left out above: \"Library was built as DEBUG\" comes from the benchmark library as Debian built it, not from these benchmarks, which are built in release mode.)"
+fi
 
 echo "== ratios (x_raw: over the raw file work; x_plain: over plain Qt widgets)"
 awk '/^BM_/ { for (i = 2; i <= NF; i++) if ($i ~ /^x_(raw|plain)=/) print $1, $i }' "$results"

@@ -22,24 +22,36 @@ as_root() {
   fi
 }
 
-# Installs those of the named packages that are not installed yet; without
-# root or sudo, says which are missing and how to install them, and stops.
+# Whether this user may run commands as root: is root, or may use sudo
+# without a password, or types sudo's password on a terminal.
+may_be_root() {
+  [ "$(id -u)" -ne 0 ] || return 0
+  command -v sudo >/dev/null || return 1
+  sudo -n true 2>/dev/null && return 0
+  (: </dev/tty) 2>/dev/null || return 1
+  sudo -v 2>/dev/null
+}
+
+# Installs those of the named packages that are not installed yet; when this
+# user cannot install them, says which are missing and how, and stops.
 install() {
   local missing=()
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
-  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
-    echo "Missing packages: ${missing[*]}; install them as root: apt-get install ${missing[*]}" >&2
+  local cannot="Missing packages: ${missing[*]}; install them as root: apt-get install ${missing[*]}"
+  if ! may_be_root; then
+    echo "$cannot" >&2
     exit 1
   fi
   echo "Installing: ${missing[*]}"
   if [ $updated = no ]; then
-    as_root apt-get update -q
+    as_root apt-get update -q || { echo "$cannot" >&2; exit 1; }
     updated=yes
   fi
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" ||
+    { echo "$cannot" >&2; exit 1; }
 }
 
 install \
