@@ -5,12 +5,12 @@
 // waits on it, a helper thread lets go after a while, so that the test
 // fails instead of hanging.
 
+#include "support/StoppableWait.h"
+
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <fstream>
-#include <mutex>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -49,19 +49,15 @@ public:
 private:
     void Guard(std::stop_token stop)
     {
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::unique_lock lock(mutex);
-        const auto sleep = [&](auto duration) { wake.wait_for(lock, stop, duration, [] { return false; }); };
         while (m_Blocks && !stop.stop_requested()) {
             // An open waiting on the lease has it given up or turned to a read lease.
             if (fcntl(m_Holder, F_GETLEASE) != F_WRLCK) {
                 m_Waited = true;
-                sleep(std::chrono::seconds(3));
+                WaitUnlessStopped(stop, std::chrono::seconds(3));
                 fcntl(m_Holder, F_SETLEASE, F_UNLCK);
                 return;
             }
-            sleep(std::chrono::milliseconds(20));
+            WaitUnlessStopped(stop, std::chrono::milliseconds(20));
         }
     }
 

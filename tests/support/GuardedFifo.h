@@ -4,11 +4,11 @@
 // after a while, a helper thread keeps opening and closing its other end,
 // so the wait ends and the test fails instead of hanging.
 
+#include "support/StoppableWait.h"
+
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
-#include <mutex>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -44,18 +44,14 @@ public:
 private:
     void Guard(std::stop_token stop)
     {
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::unique_lock lock(mutex);
-        if (wake.wait_for(lock, stop, std::chrono::seconds(3), [] { return false; }) || stop.stop_requested())
+        if (!WaitUnlessStopped(stop, std::chrono::seconds(3)))
             return;
         m_Waited = true;
-        while (!stop.stop_requested()) {
+        do {
             const int end = open(m_Path.c_str(), O_RDWR | O_NONBLOCK);
             if (end >= 0)
                 close(end);
-            wake.wait_for(lock, stop, std::chrono::milliseconds(20), [] { return false; });
-        }
+        } while (WaitUnlessStopped(stop, std::chrono::milliseconds(20)));
     }
 
     std::string m_Path;

@@ -4,13 +4,13 @@
 // makes. A read that still waits after a while is interrupted by a signal,
 // again and again, so that the test fails instead of hanging.
 
+#include "support/StoppableWait.h"
+
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <stop_token>
 #include <thread>
 
@@ -59,16 +59,12 @@ WatchedReads WatchReads(Code code)
     std::atomic<bool> waited = false;
     const pthread_t reader = pthread_self();
     std::jthread guard([&](std::stop_token stop) {
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::unique_lock lock(mutex);
-        if (wake.wait_for(lock, stop, std::chrono::seconds(3), [] { return false; }) || stop.stop_requested())
+        if (!WaitUnlessStopped(stop, std::chrono::seconds(3)))
             return;
         waited = true;
-        while (!stop.stop_requested()) {
+        do
             pthread_kill(reader, SIGUSR1);
-            wake.wait_for(lock, stop, std::chrono::milliseconds(20), [] { return false; });
-        }
+        while (WaitUnlessStopped(stop, std::chrono::milliseconds(20)));
     });
 
     // Reading the count is a read call too; the first pair tells how many.
